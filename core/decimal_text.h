@@ -1,0 +1,36 @@
+// The program's only conversions between texts and numbers, and from numbers
+// to whole pixel positions. The decimal point is always "."; no locale, no
+// thousands separator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/fp.h"
+
+namespace kalvedo {
+
+struct TextToRealResult {
+    long double value;
+    // 0 for a well-formed text, otherwise the 1-based position of the first
+    // character that does not fit (length + 1 when the text ends too early).
+    std::int32_t status;
+};
+
+// Reads a decimal number: blanks, an optional sign, digits with an optional
+// "." and an optional exponent. A malformed text still yields a value: the
+// digits read before the first misfit, taken as one whole number. May raise
+// the overflow fault when the digits or the scaling leave the extended range.
+TextToRealResult TextToReal(std::string_view text);
+
+// The fixed form with `decimals` digits after the point, at least `width`
+// characters (blanks in front); the scientific form for magnitudes of 2^120
+// and more; "Nan", "+Inf", "-Inf". A set sign bit always shows as "-".
+std::string RealToText(long double value, int width, int decimals);
+
+// The nearest whole number, ties to even. Invalid-operation fault for NaN,
+// infinities and results outside the signed 64-bit range.
+std::int64_t RoundToInt(long double value);
+
+} // namespace kalvedo

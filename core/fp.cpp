@@ -1,0 +1,86 @@
+#include "core/fp.h"
+
+#include <cmath>
+
+namespace kalvedo {
+
+const char* FloatingPointFault::what() const noexcept
+{
+    switch (kind_) {
+    case Kind::Overflow:
+        return "Floating point overflow";
+    case Kind::InvalidOperation:
+        return "Invalid floating point operation";
+    case Kind::DivisionByZero:
+        return "Floating point division by zero";
+    }
+    return "Invalid floating point operation";
+}
+
+namespace {
+
+[[noreturn]] void Fault(FloatingPointFault::Kind kind)
+{
+    throw FloatingPointFault(kind);
+}
+
+// A NaN out of non-NaN operands means the operation had no value; an infinity
+// out of finite operands means the extended range was exceeded.
+Extended Checked(long double r, long double a, long double b)
+{
+    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
+        Fault(FloatingPointFault::Kind::InvalidOperation);
+    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
+        Fault(FloatingPointFault::Kind::Overflow);
+    return Extended(r);
+}
+
+} // namespace
+
+Extended operator+(Extended a, Extended b)
+{
+    return Checked(a.v_ + b.v_, a.v_, b.v_);
+}
+
+Extended operator-(Extended a, Extended b)
+{
+    return Checked(a.v_ - b.v_, a.v_, b.v_);
+}
+
+Extended operator*(Extended a, Extended b)
+{
+    return Checked(a.v_ * b.v_, a.v_, b.v_);
+}
+
+Extended operator/(Extended a, Extended b)
+{
+    if (b.v_ == 0.0L) {
+        if (a.v_ == 0.0L)
+            Fault(FloatingPointFault::Kind::InvalidOperation);
+        if (!std::isnan(a.v_))
+            Fault(FloatingPointFault::Kind::DivisionByZero);
+    }
+    return Checked(a.v_ / b.v_, a.v_, b.v_);
+}
+
+Extended Sqrt(Extended a)
+{
+    if (a < Extended(0))
+        Fault(FloatingPointFault::Kind::InvalidOperation);
+    return Extended(std::sqrt(a.value()));
+}
+
+Extended Abs(Extended a) noexcept
+{
+    return Extended(std::fabs(a.value()));
+}
+
+double Store(Extended a)
+{
+    const double d = static_cast<double>(a.value());
+    if (std::isinf(d) && std::isfinite(a.value()))
+        Fault(FloatingPointFault::Kind::Overflow);
+    return d;
+}
+
+} // namespace kalvedo

@@ -1,0 +1,83 @@
+// Arithmetic conventions shared by every computation of the program.
+//
+// Intermediate results are x87 extended values (64-bit mantissa, rounded to
+// nearest even). A result becomes a double only when it is stored, through
+// Store(). Operations that have no value, and stores that do not fit, raise a
+// FloatingPointFault; the checks are explicit, so they hold whatever the
+// optimiser does with the hardware status flags.
+#pragma once
+
+#include <cfloat>
+#include <compare>
+#include <cstdint>
+#include <exception>
+
+namespace kalvedo {
+
+static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 extended type with a 64-bit mantissa");
+static_assert(DBL_MANT_DIG == 53, "double must be IEEE 754 binary64");
+
+class FloatingPointFault : public std::exception {
+public:
+    enum class Kind { Overflow, InvalidOperation, DivisionByZero };
+
+    explicit FloatingPointFault(Kind kind) noexcept : kind_(kind) {}
+    Kind kind() const noexcept { return kind_; }
+    // "Floating point overflow", "Invalid floating point operation",
+    // "Floating point division by zero".
+    const char* what() const noexcept override;
+
+private:
+    Kind kind_;
+};
+
+// An intermediate value. Doubles widen into it exactly; +, -, * and / round
+// to extended and fault where the result has no value (inf - inf, 0 * inf,
+// 0 / 0, inf / inf), where finite operands overflow the extended range, and on
+// a division by zero. Comparisons are the exact IEEE ones: -0 equals 0.
+class Extended {
+public:
+    constexpr Extended() noexcept = default;
+    constexpr Extended(long double v) noexcept : v_(v) {}
+    constexpr Extended(double v) noexcept : v_(v) {}
+    constexpr Extended(int v) noexcept : v_(v) {}
+
+    constexpr long double value() const noexcept { return v_; }
+
+    friend Extended operator+(Extended a, Extended b);
+    friend Extended operator-(Extended a, Extended b);
+    friend Extended operator*(Extended a, Extended b);
+    friend Extended operator/(Extended a, Extended b);
+    friend constexpr Extended operator-(Extended a) noexcept { return Extended(-a.v_); }
+
+    friend constexpr bool operator==(Extended a, Extended b) noexcept { return a.v_ == b.v_; }
+    friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) noexcept
+    {
+        return a.v_ <=> b.v_;
+    }
+
+private:
+    long double v_ = 0.0L;
+};
+
+Extended Sqrt(Extended a);                      // invalid below zero (-0 gives -0)
+Extended Abs(Extended a) noexcept;             // clears the sign bit
+
+// Rounds to the nearest double, ties to even. A finite value that rounds
+// beyond the largest double is an overflow fault; infinities are stored as
+// they are; tiny values become subnormal or zero without a fault.
+double Store(Extended a);
+
+// The low 32 bits of a whole number, as a signed 32-bit two's-complement value.
+constexpr std::int32_t Low32(std::int64_t v) noexcept
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
+}
+
+// 32-bit two's-complement subtraction, wrapping instead of overflowing.
+constexpr std::int32_t WrappingSub(std::int32_t a, std::int32_t b) noexcept
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+} // namespace kalvedo

@@ -1,0 +1,78 @@
+#include "platform/form.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/look.h"
+#include "platform/message_box.h"
+
+namespace kalvedo {
+
+Form::Form(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+{
+    SetColors(this, clBlue, clYellow);
+}
+
+void Form::SetClientSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void Form::SetPosition(Position position, QPoint designed)
+{
+    position_ = position;
+    designed_ = designed;
+}
+
+int Form::ShowModal()
+{
+    PlaceAtFirstShowing();
+    setResult(mrNone);
+    return exec();
+}
+
+void Form::SetModalResult(QPushButton* button, int result)
+{
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+}
+
+void Form::reject()
+{
+    done(mrCancel);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // These windows have no cancel button, so Escape closes nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::PlaceAtFirstShowing()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    if (position_ == Position::Designed) {
+        move(designed_);
+        return;
+    }
+    create();
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    move(DesktopCenter(outer));
+}
+
+QPoint DesktopCenter(QSize outer)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+    return {std::max(0, (desktop.width() - outer.width()) / 2), std::max(0, (desktop.height() - outer.height()) / 2)};
+}
+
+} // namespace kalvedo

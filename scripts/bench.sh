@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a release build, headless.
+set -euo pipefail
+build=${1:-build-release}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+for b in "$build"/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b" --benchmark_min_time=0.2
+done

@@ -1,0 +1,54 @@
+// The number field: an edit box that holds a number as text, a spinner for
+// the whole numbers -4 to 4 at its right edge, an optional keystroke filter,
+// and a change notification on every change of the text, whoever makes it.
+//
+// Every typed character reaches the window's key-press handler before the
+// edit box acts on it: printable characters, Backspace (8), Enter (13),
+// Escape (27) and Ctrl with a letter (1 to 26). The handler may clear the
+// character (set it to the null character); then it is dropped. Editing that
+// does not come as a character (Delete, Shift+Insert, Ctrl+Insert,
+// Shift+Delete, the context menu) is not filtered. Up and Down step the
+// spinner.
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace kalvedo {
+
+class UpDown;
+
+class NumberField : public QLineEdit {
+    Q_OBJECT
+public:
+    using KeyPressHandler = std::function<void(char32_t& key)>;
+
+    // `spinnerName` names the spinner; `topLeft` places the edit box, and the
+    // spinner sits against its right edge.
+    NumberField(const QString& name, const QString& spinnerName, QPoint topLeft, QWidget* parent);
+
+    UpDown* Spinner() const { return spinner_; }
+    void SetKeyPress(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+
+signals:
+    void Changed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool Accepts(char32_t key);
+
+    UpDown* spinner_;
+    KeyPressHandler keyPress_;
+    bool shown_ = false;
+};
+
+// The key-press handler of the filtered fields: a key that is not a number
+// key is cleared, and the pupil is told what may be typed.
+void RefuseNonNumberKey(char32_t& key);
+
+} // namespace kalvedo

@@ -1,0 +1,26 @@
+#include "ui/common/number_text.h"
+
+#include <string>
+
+namespace kalvedo {
+
+TextToRealResult TextToReal(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text)
+        bytes.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x80');
+    return TextToReal(std::string_view(bytes));
+}
+
+QString RealToQString(long double value, int width, int decimals)
+{
+    return QString::fromLatin1(RealToText(value, width, decimals));
+}
+
+std::int32_t RoundToPixel(Extended value)
+{
+    return Low32(RoundToInt(value.value()));
+}
+
+} // namespace kalvedo

@@ -1,0 +1,136 @@
+#include "ui/explorer/Unit1.h"
+
+#include "core/fp.h"
+#include "platform/label.h"
+#include "platform/look.h"
+#include "platform/message_box.h"
+#include "platform/paint_box.h"
+#include "platform/radio_group.h"
+#include "platform/shape.h"
+#include "ui/calculations/Unit8.h"
+#include "ui/common/number_field.h"
+#include "ui/common/number_text.h"
+#include "ui/exercises/Unit6.h"
+#include "ui/exercises/Unit7.h"
+#include "ui/pages/Unit2.h"
+#include "ui/pages/Unit3.h"
+#include "ui/pages/Unit4.h"
+#include "ui/pages/Unit5.h"
+
+namespace kalvedo {
+
+namespace {
+
+const QString kMiddleDot = QStringLiteral("·");
+
+// The colour group's items, in order.
+const QColor kColours[] = {clFuchsia, clBlue, clRed, clGreen};
+
+} // namespace
+
+void TKalvedo::FormCreate()
+{
+    Barva = clFuchsia;
+}
+
+// Reads all four fields, writes the equation, tells whether T lies on the
+// line and moves the marker to T.
+void TKalvedo::EditKChange()
+{
+    TextToRealResult k = TextToReal(EditK->text());
+    ValCode = k.status;
+    K = Store(k.value);
+    TextToRealResult n = TextToReal(EditN->text());
+    ValCode = n.status;
+    N = Store(n.value);
+
+    if (Extended(K) == 0)
+        LabelEnacba->SetCaption(QStringLiteral("y=") + EditN->text());
+    else if (Extended(N) >= 0)
+        LabelEnacba->SetCaption(QStringLiteral("y=") + EditK->text() + kMiddleDot + QStringLiteral("x+") + EditN->text());
+    else
+        LabelEnacba->SetCaption(QStringLiteral("y=") + EditK->text() + kMiddleDot + QStringLiteral("x") + EditN->text());
+
+    TextToRealResult tx = TextToReal(EditTX->text());
+    ValCode = tx.status;
+    TX = Store(tx.value);
+    TextToRealResult ty = TextToReal(EditTY->text());
+    ValCode = ty.status;
+    TY = Store(ty.value);
+
+    if (Extended(K) * TX + N == Extended(TY)) {
+        LTocka->SetCaption(QStringLiteral("Tocka T leži na grafu!"));
+        LTocka->SetColor(clRed);
+    } else {
+        LTocka->SetCaption(QStringLiteral("Tocka T ne leži na grafu!"));
+        LTocka->SetColor(clBlue);
+    }
+
+    Tocka->SetLeft(RoundToPixel(Extended(TX) * 50 + 240));
+    Tocka->SetTop(RoundToPixel(Extended(256) - Extended(TY) * 50));
+}
+
+// Draws the line across the whole graph, from x = -4.5 to x = 4.5.
+void TKalvedo::BNarisiClick()
+{
+    Y1 = RoundToPixel(Extended(K) * -225 + Extended(N) * 50);
+    Y2 = RoundToPixel(Extended(K) * 225 + Extended(N) * 50);
+    PBox1->SetPenColor(Barva);
+    PBox1->MoveTo(0, WrappingSub(225, Y1));
+    PBox1->LineTo(450, WrappingSub(225, Y2));
+}
+
+void TKalvedo::BPocistiClick()
+{
+    PBox1->Refresh();
+}
+
+void TKalvedo::RGroup1Click()
+{
+    const int index = RGroup1->ItemIndex();
+    if (index >= 0 && index < static_cast<int>(std::size(kColours)))
+        Barva = kColours[index];
+}
+
+void TKalvedo::EditKKeyPress(char32_t& Key)
+{
+    RefuseNonNumberKey(Key);
+}
+
+void TKalvedo::Zapri1Click()
+{
+    if (ConfirmYesNo(QStringLiteral("Želiš koncati z delom?")) == mrYes)
+        close();
+}
+
+void TKalvedo::tevilskespremenljivke1Click()
+{
+    Spremenljivke->ShowModal();
+}
+
+void TKalvedo::Koordinatnisestem1Click()
+{
+    KSistem->ShowModal();
+}
+
+void TKalvedo::Ofunkcijah1Click()
+{
+    OFunkcijah->ShowModal();
+}
+
+void TKalvedo::Preseiedvehpremic1Click()
+{
+    Presecisce_premic->ShowModal();
+}
+
+void TKalvedo::Enabapremiceskozidvetoki1Click()
+{
+    Enacba_premice->ShowModal();
+}
+
+void TKalvedo::Avtor1Click()
+{
+    Avtor->ShowModal();
+}
+
+} // namespace kalvedo

@@ -1,0 +1,220 @@
+// The main window's controls, menu and wiring, as designed: places, sizes,
+// fonts, colours, painting order and tab order.
+#include "ui/explorer/Unit1.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "platform/form.h"
+#include "platform/handler.h"
+#include "platform/label.h"
+#include "platform/look.h"
+#include "platform/paint_box.h"
+#include "platform/radio_group.h"
+#include "platform/shape.h"
+#include "ui/common/number_field.h"
+
+namespace kalvedo {
+
+TKalvedo* Kalvedo = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 742;
+constexpr int kClientHeight = 504;
+
+Label* MakeLabel(QWidget* parent, const QString& name, QPoint at, const QString& caption, const QFont& font,
+                 const QColor& text, const QColor& background)
+{
+    auto* label = new Label(name, caption, parent);
+    label->move(at);
+    label->setFont(font);
+    SetColors(label, background, text);
+    label->adjustSize();
+    return label;
+}
+
+Shape* MakeTick(QWidget* parent, const QString& name, QRect bounds)
+{
+    auto* tick = new Shape(name, Shape::Kind::Rectangle, bounds, parent);
+    tick->SetBrush(clBlack);
+    return tick;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect bounds)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    button->setFont(Verdana(11, true));
+    SetTextColor(button, clBlue);
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+TKalvedo::TKalvedo(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Kalvedo"));
+    setWindowTitle(QStringLiteral("Kalvedo"));
+    setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));
+    CreateMenu();
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TKalvedo::CreateMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    setMenuBar(MainMenu1);
+
+    auto action = [this](const QString& name, const QString& caption) {
+        auto* item = new QAction(caption, this);
+        item->setObjectName(name);
+        return item;
+    };
+    Ofunkciji1 = MainMenu1->addMenu(QStringLiteral("&Kalvedo"));
+    Ofunkciji1->setObjectName(QStringLiteral("Ofunkciji1"));
+    tevilskespremenljivke1 = action(QStringLiteral("tevilskespremenljivke1"), QStringLiteral("Številske spremenljivke"));
+    Koordinatnisestem1 = action(QStringLiteral("Koordinatnisestem1"), QStringLiteral("Koordinatni sestem"));
+    Ofunkcijah1 = action(QStringLiteral("Ofunkcijah1"), QStringLiteral("O funkcijah"));
+    Ofunkciji1->addAction(tevilskespremenljivke1);
+    Ofunkciji1->addAction(Koordinatnisestem1);
+    Ofunkciji1->addAction(Ofunkcijah1);
+    Naloge1 = Ofunkciji1->addMenu(QStringLiteral("Naloge"));
+    Naloge1->setObjectName(QStringLiteral("Naloge1"));
+    Preseiedvehpremic1 = action(QStringLiteral("Preseiedvehpremic1"), QStringLiteral("Presečišče dveh premic"));
+    Enabapremiceskozidvetoki1 =
+        action(QStringLiteral("Enabapremiceskozidvetoki1"), QStringLiteral("Enačba premice skozi dve točki"));
+    Naloge1->addAction(Preseiedvehpremic1);
+    Naloge1->addAction(Enabapremiceskozidvetoki1);
+    Avtor1 = action(QStringLiteral("Avtor1"), QStringLiteral("&Avtor"));
+    Zapri1 = action(QStringLiteral("Zapri1"), QStringLiteral("&Zapri"));
+    MainMenu1->addAction(Avtor1);
+    MainMenu1->addAction(Zapri1);
+}
+
+void TKalvedo::CreateControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    SetColors(client, clBlue, clYellow);
+    client->setFont(SansSerif(11, true));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QFont windowFont = SansSerif(11, true);
+    const QFont axisFont = SansSerif(11, true);
+    const QFont heading = Verdana(12, true);
+
+    // Graphic controls, in painting order: each later one over the earlier.
+    PBox1 = new PaintBox(QStringLiteral("PBox1"), QRect(18, 34, 450, 450), client);
+    auto* okvir = new Shape(QStringLiteral("Okvir"), Shape::Kind::Rectangle, QRect(8, 24, 470, 470), client);
+    okvir->SetBrush(palette().color(QPalette::Base));
+    okvir->SetPen(clBlack, 2);
+    MakeLabel(client, QStringLiteral("Label1"), {8, 8}, QStringLiteral("Graf linearne funkcije:"), windowFont, clYellow,
+              clBlue);
+    MakeTick(client, QStringLiteral("ShapeXos"), QRect(18, 259, 450, 1));
+    MakeTick(client, QStringLiteral("ShapeYos"), QRect(243, 34, 1, 450));
+    MakeLabel(client, QStringLiteral("LabelXos"), {456, 264}, QStringLiteral("x"), axisFont, clBlack, clWhite);
+    MakeLabel(client, QStringLiteral("LabelYos"), {224, 40}, QStringLiteral("y"), axisFont, clBlack, clWhite);
+    for (int i : {1, 2, 3, 4, -1, -2, -3, -4}) {
+        const QString suffix = i > 0 ? QString::number(i) : QStringLiteral("_%1").arg(-i);
+        MakeTick(client, QStringLiteral("ShapeX") + suffix, QRect(243 + 50 * i, 254, 1, 10));
+    }
+    for (int i : {-1, -2, -3, -4, 1, 2, 3, 4}) {
+        const QString suffix = i > 0 ? QString::number(i) : QStringLiteral("_%1").arg(-i);
+        MakeTick(client, QStringLiteral("ShapeY") + suffix, QRect(239, 259 - 50 * i, 10, 1));
+    }
+    MakeLabel(client, QStringLiteral("LabelX1"), {290, 272}, QStringLiteral("1"), axisFont, clBlack, clWhite);
+    MakeLabel(client, QStringLiteral("LabelY1"), {226, 203}, QStringLiteral("1"), axisFont, clBlack, clWhite);
+    MakeLabel(client, QStringLiteral("LabelK"), {528, 91}, QStringLiteral("k ="), windowFont, clYellow, clBlue);
+    MakeLabel(client, QStringLiteral("LabelN"), {528, 123}, QStringLiteral("n ="), windowFont, clYellow, clBlue);
+    MakeLabel(client, QStringLiteral("LabelTX"), {528, 275}, QStringLiteral("x ="), windowFont, clYellow, clBlue);
+    MakeLabel(client, QStringLiteral("LabelTY"), {528, 307}, QStringLiteral("y ="), windowFont, clYellow, clBlue);
+    MakeLabel(client, QStringLiteral("Label2"), {492, 64}, QStringLiteral("Izberi koeficienta linearne funkcije:"),
+              heading, clYellow, clBlue);
+    MakeLabel(client, QStringLiteral("Label3"), {508, 248}, QStringLiteral("Izberi koordinati točke T:"), heading,
+              clYellow, clBlue);
+    MakeLabel(client, QStringLiteral("Label4"), {508, 160}, QStringLiteral("Enačba linearne funkcije:"), heading,
+              clYellow, clBlue);
+    LabelEnacba = new Label(QStringLiteral("LabelEnacba"), QStringLiteral("LabelEnacba"), client, Label::Size::Fixed);
+    LabelEnacba->setGeometry(554, 184, 105, 20);
+    LabelEnacba->setFont(Verdana(13, true));
+    SetColors(LabelEnacba, clYellow, clBlue);
+    LTocka = new Label(QStringLiteral("LTocka"), QStringLiteral("LTocka"), client, Label::Size::Fixed);
+    LTocka->setGeometry(496, 344, 225, 20);
+    LTocka->setFont(Verdana(13, true));
+    SetColors(LTocka, clBlue, clYellow);
+    Tocka = new Shape(QStringLiteral("Tocka"), Shape::Kind::Circle, QRect(240, 256, 6, 6), client);
+    Tocka->SetBrush(QColor());
+    Tocka->SetPen(clBlack, 1);
+
+    // Lines are drawn straight onto the screen, over every graphic control
+    // that lies in the paint box's rectangle.
+    PBox1->raise();
+
+    // Windowed controls.
+    EditK = new NumberField(QStringLiteral("EditK"), QStringLiteral("UpDownK"), {552, 88}, client);
+    EditN = new NumberField(QStringLiteral("EditN"), QStringLiteral("UpDownN"), {552, 120}, client);
+    EditTX = new NumberField(QStringLiteral("EditTX"), QStringLiteral("UpDownTX"), {552, 272}, client);
+    EditTY = new NumberField(QStringLiteral("EditTY"), QStringLiteral("UpDownTY"), {552, 304}, client);
+    RGroup1 = new RadioGroup(QStringLiteral("RGroup1"), QStringLiteral("Izberi barvo:"),
+                             {QStringLiteral("Vijoli?asta"), QStringLiteral("Modra"), QStringLiteral("Rde?a"),
+                              QStringLiteral("Zelena")},
+                             2, QRect(508, 392, 221, 97), client);
+    RGroup1->setFont(heading);
+    SetColors(RGroup1, clBlue, clYellow);
+    RGroup1->SetItemIndex(0);
+    BNarisi = MakeButton(client, QStringLiteral("BNarisi"), QStringLiteral("Nariši"), QRect(632, 88, 75, 20));
+    BPocisti = MakeButton(client, QStringLiteral("BPocisti"), QStringLiteral("Počisti"), QRect(632, 120, 75, 20));
+    Izracuni = MakeButton(client, QStringLiteral("Izracuni"), QStringLiteral("Izračuni"), QRect(569, 216, 75, 20));
+
+    QWidget* tabOrder[] = {EditK, EditN, EditTX, EditTY, RGroup1, BNarisi, BPocisti, Izracuni};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TKalvedo::ConnectHandlers()
+{
+    for (NumberField* field : {EditK, EditN, EditTX, EditTY}) {
+        connect(field, &NumberField::Changed, this, Guarded(this, &TKalvedo::EditKChange));
+        field->SetKeyPress([this](char32_t& key) { EditKKeyPress(key); });
+    }
+    connect(Tocka, &Shape::Repainted, PBox1, &PaintBox::RepaintArea);
+    connect(BNarisi, &QPushButton::clicked, this, Guarded(this, &TKalvedo::BNarisiClick));
+    connect(BPocisti, &QPushButton::clicked, this, Guarded(this, &TKalvedo::BPocistiClick));
+    connect(Izracuni, &QPushButton::clicked, this, Guarded(this, &TKalvedo::IzracuniClick));
+    connect(RGroup1, &RadioGroup::Click, this, Guarded(this, &TKalvedo::RGroup1Click));
+    connect(tevilskespremenljivke1, &QAction::triggered, this, Guarded(this, &TKalvedo::tevilskespremenljivke1Click));
+    connect(Koordinatnisestem1, &QAction::triggered, this, Guarded(this, &TKalvedo::Koordinatnisestem1Click));
+    connect(Ofunkcijah1, &QAction::triggered, this, Guarded(this, &TKalvedo::Ofunkcijah1Click));
+    connect(Preseiedvehpremic1, &QAction::triggered, this, Guarded(this, &TKalvedo::Preseiedvehpremic1Click));
+    connect(Enabapremiceskozidvetoki1, &QAction::triggered, this,
+            Guarded(this, &TKalvedo::Enabapremiceskozidvetoki1Click));
+    connect(Avtor1, &QAction::triggered, this, Guarded(this, &TKalvedo::Avtor1Click));
+    connect(Zapri1, &QAction::triggered, this, Guarded(this, &TKalvedo::Zapri1Click));
+}
+
+// Centred on the desktop when first shown, with the k field focused.
+void TKalvedo::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    move(DesktopCenter(frameGeometry().size()));
+    EditK->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace kalvedo
