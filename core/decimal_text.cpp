@@ -1,0 +1,464 @@
+#include "core/decimal_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kalvedo {
+
+namespace {
+
+using Kind = FloatingPointFault::Kind;
+
+// ---------------------------------------------------------------------------
+// Powers of ten
+// ---------------------------------------------------------------------------
+
+// Every entry is the extended value nearest to the exact power of ten (the
+// compiler rounds long double literals correctly); up to 10^27 they are exact.
+// They are constants on purpose: powers built by repeated multiplication
+// would collect rounding errors.
+constexpr std::array<long double, 32> kTenToThe = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+};
+
+// 10^(32 * i); entry 0 is unused.
+constexpr std::array<long double, 16> kTenToThe32Times = {
+    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
+    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+};
+
+// 10^(512 * j); entry 0 is unused.
+constexpr std::array<long double, 10> kTenToThe512Times = {
+    1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
+    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+};
+
+// From this decimal exponent on the scaled value is taken as infinite
+// (upwards) or zero (downwards) without looking at it.
+constexpr std::int32_t kScaleLimit = 5120;
+
+// v * 10^s (or v / 10^-s) in three steps: the power below 32, the multiple
+// of 32 below 512, the multiple of 512. Every step rounds to extended; a
+// product beyond the extended range is an overflow fault.
+Extended ScaleByPowerOfTen(Extended v, std::int32_t s)
+{
+    if (s == 0)
+        return v;
+    if (s >= kScaleLimit)
+        return Extended(std::numeric_limits<long double>::infinity());
+    if (s <= -kScaleLimit)
+        return Extended(0.0L);
+
+    const std::int32_t t = s > 0 ? s : -s;
+    const long double units = kTenToThe[t % 32];
+    const std::int32_t thirtyTwos = (t / 32) % 16;
+    const std::int32_t fiveTwelves = t / 512;
+
+    if (s > 0) {
+        v = v * Extended(units);
+        if (thirtyTwos != 0)
+            v = v * Extended(kTenToThe32Times[thirtyTwos]);
+        if (fiveTwelves != 0)
+            v = v * Extended(kTenToThe512Times[fiveTwelves]);
+        return v;
+    }
+    // A finite value divided by powers of ten (all at least 1) can neither
+    // overflow nor lose its value, so this direction needs no checks; it is
+    // the one every typed decimal takes.
+    long double x = v.value();
+    x /= units;
+    if (thirtyTwos != 0)
+        x /= kTenToThe32Times[thirtyTwos];
+    if (fiveTwelves != 0)
+        x /= kTenToThe512Times[fiveTwelves];
+    return Extended(x);
+}
+
+// ---------------------------------------------------------------------------
+// Text to number
+// ---------------------------------------------------------------------------
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The digits of a number, gathered as v := v * 10 + digit with each step in
+// extended. While the result stays below 2^64 the extended steps are exact,
+// so the digits are gathered in an integer, which is quicker and gives the
+// same value.
+class DigitAccumulator {
+public:
+    void Add(char digit)
+    {
+        const int d = digit - '0';
+        if (!inExtended_) {
+            if (whole_ <= (std::numeric_limits<std::uint64_t>::max() - 9) / 10) {
+                whole_ = whole_ * 10 + static_cast<std::uint64_t>(d);
+                return;
+            }
+            extended_ = Extended(static_cast<long double>(whole_));
+            inExtended_ = true;
+        }
+        extended_ = extended_ * Extended(10) + Extended(d);
+    }
+
+    Extended Value() const
+    {
+        return inExtended_ ? extended_ : Extended(static_cast<long double>(whole_));
+    }
+
+private:
+    std::uint64_t whole_ = 0;
+    Extended extended_;
+    bool inExtended_ = false;
+};
+
+// Reads a text from left to right, one character at a time.
+class TextCursor {
+public:
+    explicit TextCursor(std::string_view text) noexcept : text_(text) {}
+
+    bool AtEnd() const noexcept { return pos_ == text_.size(); }
+    bool At(char c) const noexcept { return !AtEnd() && text_[pos_] == c; }
+    bool AtDigit() const noexcept { return !AtEnd() && IsDigit(text_[pos_]); }
+    char Take() noexcept { return text_[pos_++]; }
+
+    bool Skip(char c) noexcept
+    {
+        if (!At(c))
+            return false;
+        ++pos_;
+        return true;
+    }
+
+    // "-" gives true, "+" or nothing false.
+    bool SkipSign() noexcept
+    {
+        if (Skip('-'))
+            return true;
+        Skip('+');
+        return false;
+    }
+
+    // 1-based position of the current character; length + 1 at the end.
+    std::int32_t Position() const noexcept { return static_cast<std::int32_t>(pos_ + 1); }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// What reading a text has gathered.
+struct NumberParts {
+    DigitAccumulator digits;        // every digit before and after the point
+    std::int64_t pointDigits = 0;   // how many of them follow the point
+    bool negative = false;
+    bool hasExponent = false;
+    std::uint32_t exponent = 0;     // wraps like a 32-bit register
+    std::int32_t status = 0;
+};
+
+void ReadDigits(TextCursor& in, NumberParts& parts, bool afterPoint)
+{
+    while (in.AtDigit()) {
+        parts.digits.Add(in.Take());
+        if (afterPoint)
+            ++parts.pointDigits;
+    }
+}
+
+// "E" or "e", an optional sign and at least one digit. Returns false at the
+// first character that does not fit.
+bool ReadExponent(TextCursor& in, NumberParts& parts)
+{
+    if (!in.Skip('E') && !in.Skip('e'))
+        return true;
+    parts.hasExponent = true;
+    const bool negative = in.SkipSign();
+    if (!in.AtDigit())
+        return false;
+    std::uint32_t x = 0;
+    while (in.AtDigit())
+        x = x * 10u + static_cast<std::uint32_t>(in.Take() - '0');
+    parts.exponent = negative ? 0u - x : x;
+    return true;
+}
+
+// Follows the syntax; on a misfit, stops there with the status set.
+NumberParts ReadNumber(std::string_view text)
+{
+    NumberParts parts;
+    TextCursor in(text);
+    while (in.Skip(' ')) {
+    }
+    parts.negative = in.SkipSign();
+    bool wellFormed = !in.AtEnd();  // something must follow blanks and sign
+    if (wellFormed) {
+        ReadDigits(in, parts, false);
+        if (in.Skip('.'))
+            ReadDigits(in, parts, true);
+        wellFormed = ReadExponent(in, parts) && in.AtEnd();
+    }
+    if (!wellFormed)
+        parts.status = in.Position();
+    return parts;
+}
+
+// The decimal exponent that scales the gathered digits. With an exponent in
+// the text the count of digits after the point is held in a signed byte and
+// the difference wraps at 32 bits, so very long fractions or exponents give
+// unrelated values.
+std::int32_t ScaleExponent(const NumberParts& parts)
+{
+    if (!parts.hasExponent)
+        return static_cast<std::int32_t>(-std::min<std::int64_t>(parts.pointDigits, kScaleLimit));
+    const auto pointDigits = static_cast<std::int8_t>(static_cast<std::uint8_t>(parts.pointDigits & 0xFF));
+    return WrappingSub(static_cast<std::int32_t>(parts.exponent), pointDigits);
+}
+
+// ---------------------------------------------------------------------------
+// Number to text
+// ---------------------------------------------------------------------------
+
+constexpr int kMaxWidth = 255;
+constexpr int kMaxDecimals = 216;
+constexpr int kKeptDigits = 18;                 // digits of D after the lead digit
+constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
+
+// a = m * 10^e: below 10, e = 0 and m = a; otherwise 1 <= m < 16.
+struct DecimalSplit {
+    long double m;
+    int e;
+};
+
+DecimalSplit SplitDecimalExponent(long double a)
+{
+    DecimalSplit split{a, 0};
+    if (a < 10.0L)
+        return split;
+    for (;;) {
+        // q = floor(E * 19728 / 65536) slightly underestimates E * log10(2),
+        // so dividing by 10^q never takes m below 1.
+        const int binaryExponent = std::ilogb(split.m);
+        const int q = (binaryExponent * 19728) >> 16;
+        if (q == 0)
+            return split;
+        split.e += q;
+        split.m = ScaleByPowerOfTen(Extended(split.m), -q).value();
+    }
+}
+
+// The whole number nearest to x, ties to even, for 0 <= x < 2^62. Adding
+// 2^63 leaves no bits below the units, so the addition itself does the
+// rounding, and the 64-bit significand of the sum (the first eight bytes of
+// an x87 extended value) is 2^63 plus the whole number. Much quicker than a
+// library call or a conversion that switches the rounding mode.
+std::uint64_t NearestWhole(long double x)
+{
+    const long double shifted = x + 0x1p63L;
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    return significand - (std::uint64_t{1} << 63);
+}
+
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The lead digit (position 0) and the 18 digits of D = m * 10^17 (positions
+// 1 to 18); position 1 holds the units digit of m. Positions past 18 read as
+// zeros, up to the longest fixed form.
+class DigitString {
+public:
+    static constexpr int kCapacity = 2 + kMaxDecimals + 40;
+
+    explicit DigitString(long double m)
+    {
+        // m < 16, so D < 1.6e18: the product cannot overflow.
+        std::uint64_t d = NearestWhole(m * kTenToThe[17]);
+        digits_[0] = '0';
+        if (d >= kTenTo18) {
+            digits_[0] = '1';
+            d -= kTenTo18;
+        }
+        for (int pos = kKeptDigits - 1; pos > 0; pos -= 2) {
+            std::memcpy(&digits_[pos], &kDigitPairs[2 * (d % 100)], 2);
+            d /= 100;
+        }
+        zerosFrom_ = kKeptDigits + 1;
+    }
+
+    char operator[](int pos) const { return digits_[pos]; }
+    const char* At(int pos) const { return &digits_[pos]; }
+
+    // Makes positions up to `last` readable; those past the kept digits are
+    // zeros.
+    void ExtendTo(int last)
+    {
+        if (last >= zerosFrom_) {
+            std::memset(&digits_[zerosFrom_], '0', static_cast<std::size_t>(last + 1 - zerosFrom_));
+            zerosFrom_ = last + 1;
+        }
+    }
+
+    // Rounds half up at position `pos` using the digit after it; the carry
+    // runs to the left, at most into the lead digit.
+    void RoundHalfUpAt(int pos)
+    {
+        ExtendTo(pos + 1);
+        if (digits_[pos + 1] < '5')
+            return;
+        for (; pos >= 0; --pos) {
+            if (digits_[pos] != '9') {
+                ++digits_[pos];
+                return;
+            }
+            digits_[pos] = '0';
+        }
+    }
+
+private:
+    char digits_[kCapacity];
+    int zerosFrom_;
+};
+
+// Collects the characters of a result; the blanks in front come last.
+class ResultText {
+public:
+    void Put(char c) { chars_[length_++] = c; }
+
+    void Put(const char* s, int n)
+    {
+        std::memcpy(&chars_[length_], s, static_cast<std::size_t>(n));
+        length_ += n;
+    }
+
+    std::string PaddedTo(int width) const
+    {
+        const int blanks = std::max(0, width - length_);
+        std::string text(static_cast<std::size_t>(blanks + length_), ' ');
+        std::memcpy(text.data() + blanks, chars_, static_cast<std::size_t>(length_));
+        return text;
+    }
+
+private:
+    char chars_[kMaxWidth + 1];
+    int length_ = 0;
+};
+
+std::string SpecialValueText(long double value, int width)
+{
+    ResultText text;
+    if (std::isnan(value))
+        text.Put("Nan", 3);
+    else
+        text.Put(value > 0 ? "+Inf" : "-Inf", 4);
+    return text.PaddedTo(width);
+}
+
+// Steps 5 to 8 of the fixed form: 18 kept digits, half up at the last decimal
+// shown, zeros past the kept digits.
+std::string FixedForm(bool negative, DecimalSplit split, int width, int decimals)
+{
+    DigitString digits(split.m);
+    const int last = split.e + 1 + decimals;
+    if (last < kKeptDigits)
+        digits.RoundHalfUpAt(last);
+    else
+        digits.ExtendTo(last);
+
+    ResultText text;
+    if (negative)
+        text.Put('-');
+    if (digits[0] != '0')
+        text.Put(digits[0]);
+    text.Put(digits.At(1), split.e + 1);
+    if (decimals > 0) {
+        text.Put('.');
+        text.Put(digits.At(split.e + 2), decimals);
+    }
+    return text.PaddedTo(width);
+}
+
+// d.ddE+eeee with n significant digits, rounded half up.
+std::string ScientificForm(bool negative, DecimalSplit split, int width)
+{
+    const int n = std::clamp(width - 8, 2, 18);
+    DigitString digits(split.m);
+    int first = 1;
+    int e = split.e;
+    if (digits[0] == '1') {
+        first = 0;
+        ++e;
+    }
+    digits.RoundHalfUpAt(first + n - 1);
+    if (first == 1 && digits[0] != '0') {
+        first = 0;
+        ++e;
+    }
+
+    ResultText text;
+    text.Put(negative ? '-' : ' ');
+    text.Put(digits[first]);
+    text.Put('.');
+    text.Put(digits.At(first + 1), n - 1);
+    text.Put('E');
+    text.Put(e < 0 ? '-' : '+');
+    const int magnitude = e < 0 ? -e : e;
+    text.Put(&kDigitPairs[2 * (magnitude / 100 % 100)], 2);
+    text.Put(&kDigitPairs[2 * (magnitude % 100)], 2);
+    return text.PaddedTo(width);
+}
+
+} // namespace
+
+TextToRealResult TextToReal(std::string_view text)
+{
+    const NumberParts parts = ReadNumber(text);
+    if (parts.status != 0) {
+        // A malformed text gives its digits read so far as one whole number.
+        return {parts.digits.Value().value(), parts.status};
+    }
+    Extended value = ScaleByPowerOfTen(parts.digits.Value(), ScaleExponent(parts));
+    if (parts.negative)
+        value = -value;
+    return {value.value(), 0};
+}
+
+std::string RealToText(long double value, int width, int decimals)
+{
+    width = std::min(width, kMaxWidth);
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    if (!std::isfinite(value))
+        return SpecialValueText(value, width);
+
+    const bool negative = std::signbit(value);
+    const DecimalSplit split = SplitDecimalExponent(std::fabs(value));
+    if (split.e > 35)
+        return ScientificForm(negative, split, width);
+    return FixedForm(negative, split, width, decimals);
+}
+
+std::int64_t RoundToInt(long double value)
+{
+    if (!std::isfinite(value))
+        throw FloatingPointFault(Kind::InvalidOperation);
+    // The environment rounds to nearest with ties to even.
+    const long double whole = std::nearbyint(value);
+    if (whole < -0x1p63L || whole >= 0x1p63L)
+        throw FloatingPointFault(Kind::InvalidOperation);
+    return static_cast<std::int64_t>(whole);
+}
+
+} // namespace kalvedo

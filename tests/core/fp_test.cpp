@@ -1,0 +1,117 @@
+// The arithmetic conventions: extended intermediates, checked operations and
+// the store into a double.
+#include <cfloat>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/fp.h"
+#include "tests/core/extended_testing.h"
+
+namespace kalvedo {
+namespace {
+
+using testing::IsSameExtended;
+using testing::RowName;
+using Kind = FloatingPointFault::Kind;
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+
+struct ArithmeticRow {
+    std::string name;
+    std::function<long double()> compute;
+    std::optional<Kind> fault;   // none: the computation gives `value`
+    long double value;
+};
+
+void PrintTo(const ArithmeticRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Arithmetic : public ::testing::TestWithParam<ArithmeticRow> {};
+
+TEST_P(Arithmetic, GivesValueOrFault)
+{
+    const ArithmeticRow& row = GetParam();
+    if (!row.fault) {
+        EXPECT_TRUE(IsSameExtended(row.compute(), row.value));
+        return;
+    }
+    try {
+        row.compute();
+        FAIL() << "no fault";
+    } catch (const FloatingPointFault& fault) {
+        EXPECT_EQ(fault.kind(), *row.fault);
+    }
+}
+
+ArithmeticRow Value(std::string name, std::function<long double()> compute, long double value)
+{
+    return {std::move(name), std::move(compute), std::nullopt, value};
+}
+
+ArithmeticRow Fault(std::string name, std::function<long double()> compute, Kind kind)
+{
+    return {std::move(name), std::move(compute), kind, 0.0L};
+}
+
+INSTANTIATE_TEST_SUITE_P(Conventions, Arithmetic, ::testing::Values(
+    // 1/3 stays extended until it is stored.
+    Value("IntermediateIsExtended", [] { return (Extended(1) / Extended(3)).value(); },
+          0x1.5555555555555556p-2L),
+    Value("StoreRoundsToNearestDouble", [] { return static_cast<long double>(Store(Extended(1) / Extended(3))); },
+          0x1.5555555555555p-2L),
+    Fault("StoreBeyondLargestDouble", [] { return static_cast<long double>(Store(Extended(1e309L))); },
+          Kind::Overflow),
+    Value("StoreRoundingDownToLargestDouble",
+          [] { return static_cast<long double>(Store(Extended(DBL_MAX) + Extended(0x1p969L))); },
+          static_cast<long double>(DBL_MAX)),
+    Value("StoreKeepsInfinity", [] { return static_cast<long double>(Store(Extended(-kInf))); }, -kInf),
+    Value("StoreGivesSubnormal", [] { return static_cast<long double>(Store(Extended(0x1.8p-1074L))); },
+          0x1p-1073L),
+    Value("StoreUnderflowsToZero", [] { return static_cast<long double>(Store(Extended(-0x1p-1080L))); },
+          -0.0L),
+    Fault("ExtendedOverflow", [] { return (Extended(1e4000L) * Extended(1e4000L)).value(); },
+          Kind::Overflow),
+    Fault("InfinityMinusInfinity", [] { return (Extended(kInf) - Extended(kInf)).value(); },
+          Kind::InvalidOperation),
+    Fault("ZeroTimesInfinity", [] { return (Extended(0) * Extended(kInf)).value(); },
+          Kind::InvalidOperation),
+    Fault("ZeroOverZero", [] { return (Extended(0) / Extended(-0.0)).value(); },
+          Kind::InvalidOperation),
+    Fault("DivisionByZero", [] { return (Extended(1) / Extended(0)).value(); },
+          Kind::DivisionByZero),
+    Value("ZeroOverNegativeIsNegativeZero", [] { return (Extended(0) / Extended(-4)).value(); }, -0.0L),
+    Value("InfinityPlusFinite", [] { return (Extended(kInf) + Extended(1)).value(); }, kInf),
+    Value("SquareRootInExtended", [] { return Sqrt(Extended(2)).value(); }, 0x1.6a09e667f3bcc908p0L),
+    Value("SquareRootOfNegativeZero", [] { return Sqrt(Extended(-0.0)).value(); }, -0.0L),
+    Fault("SquareRootBelowZero", [] { return Sqrt(Extended(-1e-30L)).value(); }, Kind::InvalidOperation)
+), RowName());
+
+TEST(Arithmetic, NegativeZeroEqualsZeroAndIsNotBelowIt)
+{
+    EXPECT_TRUE(Extended(-0.0) == Extended(0));
+    EXPECT_FALSE(Extended(-0.0) < Extended(0));
+}
+
+TEST(Arithmetic, FaultMessages)
+{
+    EXPECT_STREQ(FloatingPointFault(Kind::Overflow).what(), "Floating point overflow");
+    EXPECT_STREQ(FloatingPointFault(Kind::InvalidOperation).what(), "Invalid floating point operation");
+    EXPECT_STREQ(FloatingPointFault(Kind::DivisionByZero).what(), "Floating point division by zero");
+}
+
+TEST(Arithmetic, WholeNumbersWrapAt32Bits)
+{
+    EXPECT_EQ(Low32(4294967296LL + 240), 240);
+    EXPECT_EQ(Low32(2147483648LL), -2147483647 - 1);
+    EXPECT_EQ(WrappingSub(-2147483647 - 1, 1), 2147483647);
+}
+
+} // namespace
+} // namespace kalvedo
