@@ -1,6 +1,8 @@
 #include "core/fp.h"
 
+#include <cfenv>
 #include <cmath>
+#include <fpu_control.h>
 
 namespace kalvedo {
 
@@ -57,7 +59,7 @@ Extended operator/(Extended a, Extended b)
     if (b.v_ == 0.0L) {
         if (a.v_ == 0.0L)
             Fault(FloatingPointFault::Kind::InvalidOperation);
-        if (!std::isnan(a.v_))
+        if (std::isfinite(a.v_))
             Fault(FloatingPointFault::Kind::DivisionByZero);
     }
     return Checked(a.v_ / b.v_, a.v_, b.v_);
@@ -73,6 +75,17 @@ Extended Sqrt(Extended a)
 Extended Abs(Extended a) noexcept
 {
     return Extended(std::fabs(a.value()));
+}
+
+void SetUpFloatingPoint() noexcept
+{
+    // Extended precision, round to nearest, every exception masked: faults
+    // come from the explicit checks above, never from hardware traps.
+    fpu_control_t word = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
+                         _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
+    _FPU_SETCW(word);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
 }
 
 double Store(Extended a)

@@ -34,7 +34,7 @@ private:
 // An intermediate value. Doubles widen into it exactly; +, -, * and / round
 // to extended and fault where the result has no value (inf - inf, 0 * inf,
 // 0 / 0, inf / inf), where finite operands overflow the extended range, and on
-// a division by zero. Comparisons are the exact IEEE ones: -0 equals 0.
+// a division of a finite non-zero value by zero. Comparisons are the exact IEEE ones: -0 equals 0.
 class Extended {
 public:
     constexpr Extended() noexcept = default;
@@ -62,6 +62,11 @@ private:
 
 Extended Sqrt(Extended a);                      // invalid below zero (-0 gives -0)
 Extended Abs(Extended a) noexcept;             // clears the sign bit
+
+// Puts the arithmetic into the state every computation expects: extended
+// precision, rounding to nearest even, no pending exception. Done at
+// start-up and again after every fault.
+void SetUpFloatingPoint() noexcept;
 
 // Rounds to the nearest double, ties to even. A finite value that rounds
 // beyond the largest double is an overflow fault; infinities are stored as

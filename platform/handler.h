@@ -19,6 +19,7 @@ auto Guarded(Handler handler)
         try {
             std::invoke(handler);
         } catch (const FloatingPointFault& fault) {
+            SetUpFloatingPoint();
             ShowErrorReport(fault);
         }
     };

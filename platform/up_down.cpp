@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -10,13 +12,40 @@ namespace kalvedo {
 
 namespace {
 
+// One arrow of the spinner: a small raised button with a black triangle,
+// drawn by hand since the style's arrows vanish at this size.
+class ArrowButton : public QToolButton {
+public:
+    ArrowButton(Qt::ArrowType arrow, QWidget* parent) : QToolButton(parent), up_(arrow == Qt::UpArrow)
+    {
+        setAutoRepeat(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        option.initFrom(this);
+        option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QPointF c = QRectF(rect()).center();
+        const qreal w = 3, h = up_ ? -1.5 : 1.5;
+        const QPointF triangle[] = {{c.x() - w, c.y() - h}, {c.x() + w, c.y() - h}, {c.x(), c.y() + h}};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isEnabled() ? Qt::black : Qt::gray);
+        painter.drawPolygon(triangle, 3);
+    }
+
+private:
+    bool up_;
+};
+
 QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    return new ArrowButton(arrow, parent);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "core/fp.h"
 #include "platform/application.h"
 #include "ui/calculations/Unit8.h"
 #include "ui/exercises/Unit6.h"
@@ -41,6 +42,7 @@ void DestroyForm(Window*& variable)
 
 void CreateForms()
 {
+    SetUpFloatingPoint();
     InitResources();
     SetApplicationTitle(QStringLiteral("Kalvedo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));

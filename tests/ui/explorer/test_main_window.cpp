@@ -1,0 +1,231 @@
+// The main window as the pupil sees it: the equation, the point verdict and
+// the marker after typing into the fields, faults, start-up and the exit.
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "platform/label.h"
+#include "platform/radio_group.h"
+#include "platform/shape.h"
+#include "program.h"
+#include "ui/common/number_field.h"
+#include "ui/explorer/Unit1.h"
+
+using namespace kalvedo;
+using namespace kalvedo::testing;
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QString kOn = QStringLiteral("Tocka T leži na grafu!");
+const QString kOff = QStringLiteral("Tocka T ne leži na grafu!");
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { program_ = std::make_unique<Program>(); QVERIFY(QTest::qWaitForWindowExposed(Kalvedo)); }
+    void cleanup() { program_.reset(); }
+
+    void startsWithResultsForFourZeros();
+    void fieldsGiveEquationVerdictAndMarker_data();
+    void fieldsGiveEquationVerdictAndMarker();
+    void markerFollowsPointOutsideGraph();
+    void overflowInXFieldKeepsVerdictAndMarker();
+    void infiniteXWithZeroSlopeIsInvalidOperation();
+    void exitAsksFirst_data();
+    void exitAsksFirst();
+    void closeBoxEndsAtOnce();
+    void menuHasItsCommandsAndAltLetters();
+
+private:
+    std::unique_ptr<Program> program_;
+};
+
+void MainWindowTest::startsWithResultsForFourZeros()
+{
+    for (QLineEdit* field : {Kalvedo->EditK, Kalvedo->EditN, Kalvedo->EditTX, Kalvedo->EditTY})
+        QCOMPARE(field->text(), QStringLiteral("0"));
+    QCOMPARE(Kalvedo->LabelEnacba->text(), QStringLiteral("y=0"));
+    QCOMPARE(Kalvedo->LTocka->text(), kOn);
+    QCOMPARE(Kalvedo->LTocka->Color(), kRed);
+    QCOMPARE(Kalvedo->Tocka->geometry(), QRect(240, 256, 6, 6));
+    QCOMPARE(Kalvedo->RGroup1->ItemIndex(), 0);
+    QCOMPARE(Kalvedo->RGroup1->Item(0)->text(), QStringLiteral("Vijoli?asta"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Kalvedo->EditK));
+    QCOMPARE(Kalvedo->windowTitle(), QStringLiteral("Kalvedo"));
+    QCOMPARE(Kalvedo->centralWidget()->size(), QSize(742, 504));
+}
+
+void MainWindowTest::fieldsGiveEquationVerdictAndMarker_data()
+{
+    QTest::addColumn<QString>("k");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<bool>("onLine");
+    QTest::addColumn<QPoint>("marker");
+
+    QTest::newRow("origin on y=0") << "0" << "0" << "0" << "0" << "y=0" << true << QPoint(240, 256);
+    QTest::newRow("negative n has its own minus") << "2" << "-3" << "1" << "-1" << "y=2·x-3" << true << QPoint(290, 306);
+    QTest::newRow("point off the line") << "2" << "3" << "1" << "-1" << "y=2·x+3" << false << QPoint(290, 306);
+    QTest::newRow("corner point") << "1" << "0" << "4" << "4" << "y=1·x+0" << true << QPoint(440, 56);
+    QTest::newRow("zero slope typed 0.0") << "0.0" << "-2" << "0" << "-2" << "y=-2" << true << QPoint(240, 356);
+    QTest::newRow("empty k is zero") << "" << "5" << "0" << "0" << "y=5" << false << QPoint(240, 256);
+    QTest::newRow("lone minus k is zero") << "-" << "1" << "0" << "1" << "y=1" << true << QPoint(240, 206);
+    QTest::newRow("negative zero n is not below zero") << "2" << "-0" << "0" << "0" << "y=2·x+-0" << true << QPoint(240, 256);
+    QTest::newRow("lone minus n") << "2" << "-" << "0" << "0" << "y=2·x+-" << true << QPoint(240, 256);
+    QTest::newRow("empty n") << "2" << "" << "0" << "0" << "y=2·x+" << true << QPoint(240, 256);
+    QTest::newRow("half slope") << "0.5" << "0" << "3" << "1.5" << "y=0.5·x+0" << true << QPoint(390, 181);
+    QTest::newRow("extended product 0.9*3 is not 2.7") << "0.9" << "0" << "3" << "2.7" << "y=0.9·x+0" << false << QPoint(390, 121);
+    QTest::newRow("no tolerance 0.3*3") << "0.3" << "0" << "3" << "0.9" << "y=0.3·x+0" << false << QPoint(390, 211);
+    QTest::newRow("halves round to even") << "0" << "0" << "0.25" << "0.25" << "y=0" << false << QPoint(252, 244);
+}
+
+void MainWindowTest::fieldsGiveEquationVerdictAndMarker()
+{
+    QFETCH(QString, k);
+    QFETCH(QString, n);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    Retype(Kalvedo->EditK, k);
+    Retype(Kalvedo->EditN, n);
+    Retype(Kalvedo->EditTX, x);
+    Retype(Kalvedo->EditTY, y);
+
+    QTEST(Kalvedo->LabelEnacba->text(), "equation");
+    QFETCH(bool, onLine);
+    QCOMPARE(Kalvedo->LTocka->text(), onLine ? kOn : kOff);
+    QCOMPARE(Kalvedo->LTocka->Color(), onLine ? kRed : kBlue);
+    QFETCH(QPoint, marker);
+    QCOMPARE(Kalvedo->Tocka->pos(), marker);
+    QCOMPARE(Kalvedo->Tocka->size(), QSize(6, 6));
+}
+
+void MainWindowTest::markerFollowsPointOutsideGraph()
+{
+    Retype(Kalvedo->EditTX, QStringLiteral("5"));
+    QCOMPARE(Kalvedo->Tocka->pos(), QPoint(490, 256));
+    Retype(Kalvedo->EditTX, QStringLiteral("100"));
+    QCOMPARE(Kalvedo->Tocka->pos(), QPoint(5240, 256));
+}
+
+void MainWindowTest::overflowInXFieldKeepsVerdictAndMarker()
+{
+    Retype(Kalvedo->EditTX, QStringLiteral("1"));
+    Retype(Kalvedo->EditTY, QStringLiteral("3"));
+    QCOMPARE(Kalvedo->LTocka->text(), kOff);
+    QCOMPARE(Kalvedo->Tocka->pos(), QPoint(290, 106));
+
+    std::vector<SeenBox> seen;
+    AnswerMessageBox(seen);
+    PasteOver(Kalvedo->EditTX, QStringLiteral("1e400"));
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].title, QStringLiteral("Kalvedo"));
+    QCOMPARE(seen[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(Kalvedo->LTocka->text(), kOff);
+    QCOMPARE(Kalvedo->Tocka->pos(), QPoint(290, 106));
+
+    // Every change reads the x field again and stops there again, after the
+    // equation has been written.
+    AnswerMessageBox(seen);
+    Retype(Kalvedo->EditK, QStringLiteral("2"));
+    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(Kalvedo->LabelEnacba->text(), QStringLiteral("y=2·x+0"));
+    QCOMPARE(Kalvedo->LTocka->text(), kOff);
+
+    // Mended, the window answers as before.
+    Retype(Kalvedo->EditTX, QStringLiteral("1.5"));
+    QCOMPARE(Kalvedo->LTocka->text(), kOn);
+    QCOMPARE(Kalvedo->LTocka->Color(), kRed);
+    QCOMPARE(Kalvedo->Tocka->pos(), QPoint(315, 106));
+}
+
+void MainWindowTest::infiniteXWithZeroSlopeIsInvalidOperation()
+{
+    std::vector<SeenBox> seen;
+    AnswerMessageBox(seen);
+    PasteOver(Kalvedo->EditTX, QStringLiteral("1e9999"));
+    QCOMPARE(seen.size(), std::size_t{1});
+    QCOMPARE(seen[0].text, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(Kalvedo->Tocka->pos(), QPoint(240, 256));
+}
+
+void MainWindowTest::exitAsksFirst_data()
+{
+    QTest::addColumn<int>("answer"); // Qt key, or 0 for the box's close box
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Yes by Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("Yes by Alt+Y") << int(Qt::Key_Y) << true;
+    QTest::newRow("No by Alt+N") << int(Qt::Key_N) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("close box") << 0 << false;
+}
+
+void MainWindowTest::exitAsksFirst()
+{
+    QFETCH(int, answer);
+    Retype(Kalvedo->EditK, QStringLiteral("3"));
+    SeenBox seen;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        seen = {box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton* b : box->buttons())
+            seen.buttons << b->text();
+        if (answer == 0)
+            box->close();
+        else if (answer == Qt::Key_Y || answer == Qt::Key_N)
+            QTest::keyClick(box, Qt::Key(answer), Qt::AltModifier);
+        else
+            QTest::keyClick(box, Qt::Key(answer));
+    });
+    Kalvedo->Zapri1->trigger();
+
+    QCOMPARE(seen.title, QStringLiteral("Confirm"));
+    QCOMPARE(seen.text, QStringLiteral("Želiš koncati z delom?"));
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    QFETCH(bool, ends);
+    QCOMPARE(Kalvedo->isVisible(), !ends);
+    QCOMPARE(Kalvedo->EditK->text(), QStringLiteral("3"));
+}
+
+void MainWindowTest::closeBoxEndsAtOnce()
+{
+    bool asked = false;
+    WhenModalOpens([&](QWidget* modal) {
+        asked = true;
+        modal->close();
+    });
+    QVERIFY(Kalvedo->close());
+    QTest::qWait(20);
+    QVERIFY(!asked);
+    QVERIFY(!Kalvedo->isVisible());
+}
+
+void MainWindowTest::menuHasItsCommandsAndAltLetters()
+{
+    QStringList bar;
+    for (QAction* a : Kalvedo->MainMenu1->actions())
+        bar << a->text();
+    QCOMPARE(bar, (QStringList{QStringLiteral("&Kalvedo"), QStringLiteral("&Avtor"), QStringLiteral("&Zapri")}));
+    QStringList items;
+    for (QAction* a : Kalvedo->Ofunkciji1->actions())
+        items << a->text();
+    QCOMPARE(items, (QStringList{QStringLiteral("Številske spremenljivke"), QStringLiteral("Koordinatni sestem"),
+                                 QStringLiteral("O funkcijah"), QStringLiteral("Naloge")}));
+    QStringList tasks;
+    for (QAction* a : Kalvedo->Naloge1->actions())
+        tasks << a->text();
+    QCOMPARE(tasks, (QStringList{QStringLiteral("Presečišče dveh premic"),
+                                 QStringLiteral("Enačba premice skozi dve točki")}));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
