@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
+#include <utility>
 
 namespace kalvedo {
 
@@ -25,19 +25,13 @@ std::int64_t DivRound(Wide num, Wide den)
     return static_cast<std::int64_t>(q);
 }
 
-// The pixel positions from `from` towards `to` (`to` itself excluded) that
-// lie within [0, size), in the order a pen going that way meets them.
-std::vector<std::int64_t> VisibleSteps(std::int64_t from, std::int64_t to, std::int64_t size)
+// The first and last position between `from` and `to` (`to` itself
+// excluded) that lie within [0, size); first > last when there is none.
+std::pair<std::int64_t, std::int64_t> VisibleRange(std::int64_t from, std::int64_t to, std::int64_t size)
 {
-    std::vector<std::int64_t> steps;
-    if (from < to) {
-        for (std::int64_t p = std::max<std::int64_t>(from, 0); p < std::min(to, size); ++p)
-            steps.push_back(p);
-    } else {
-        for (std::int64_t p = std::min(from, size - 1); p > std::max<std::int64_t>(to, -1); --p)
-            steps.push_back(p);
-    }
-    return steps;
+    if (from < to)
+        return {std::max<std::int64_t>(from, 0), std::min(to - 1, size - 1)};
+    return {std::max<std::int64_t>(to + 1, 0), std::min(from, size - 1)};
 }
 
 } // namespace
@@ -65,10 +59,12 @@ void PaintBox::LineTo(std::int32_t toX, std::int32_t toY)
     const std::int64_t x0 = penX_, y0 = penY_, x1 = toX, y1 = toY;
     const std::int64_t dx = x1 - x0, dy = y1 - y0;
     if (std::llabs(dx) >= std::llabs(dy)) {
-        for (std::int64_t x : VisibleSteps(x0, x1, screen_.width()))
+        const auto [first, last] = VisibleRange(x0, x1, screen_.width());
+        for (std::int64_t x = first; x <= last; ++x)
             Plot(x, y0 + DivRound(Wide{dy} * (x - x0), dx));
     } else {
-        for (std::int64_t y : VisibleSteps(y0, y1, screen_.height()))
+        const auto [first, last] = VisibleRange(y0, y1, screen_.height());
+        for (std::int64_t y = first; y <= last; ++y)
             Plot(x0 + DivRound(Wide{dx} * (y - y0), dy), y);
     }
     penX_ = x1;
@@ -79,7 +75,7 @@ void PaintBox::LineTo(std::int32_t toX, std::int32_t toY)
 void PaintBox::Plot(std::int64_t x, std::int64_t y)
 {
     if (x >= 0 && y >= 0 && x < screen_.width() && y < screen_.height())
-        screen_.setPixelColor(static_cast<int>(x), static_cast<int>(y), pen_);
+        reinterpret_cast<QRgb*>(screen_.scanLine(static_cast<int>(y)))[x] = pen_;
 }
 
 void PaintBox::Refresh()

@@ -22,7 +22,7 @@ public:
     // The canvas: pen colour, move-to and line-to in box coordinates. The
     // line is solid, one pixel wide, clipped to the box; its end point itself
     // is not painted. Coordinates may lie anywhere in the 32-bit range.
-    void SetPenColor(const QColor& color) { pen_ = color; }
+    void SetPenColor(const QColor& color) { pen_ = color.rgba(); }
     void MoveTo(std::int32_t x, std::int32_t y);
     void LineTo(std::int32_t x, std::int32_t y);
 
@@ -38,7 +38,7 @@ private:
     void Plot(std::int64_t x, std::int64_t y);
 
     QImage screen_; // what has been drawn straight onto the screen
-    QColor pen_ = Qt::black;
+    QRgb pen_ = qRgb(0, 0, 0);
     std::int64_t penX_ = 0;
     std::int64_t penY_ = 0;
 };
