@@ -1,14 +1,108 @@
 #include "ui/exercises/Unit6.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/fp.h"
+#include "platform/handler.h"
+#include "platform/label.h"
+#include "platform/look.h"
+#include "ui/common/number_field.h"
+#include "ui/common/number_text.h"
+#include "ui/exercises/exercise_window.h"
+
 namespace kalvedo {
 
 TPresecisce_premic* Presecisce_premic = nullptr;
+
+namespace {
+
+const QStringList kExplanation = {
+    QStringLiteral("PRESEČIŠČE DVEH PREMIC"),
+    QString(),
+    QStringLiteral("Presečišče dveh premic je smiselno iskati le, kadar "),
+    QStringLiteral("imata premici različna smerna koeficienta k. "),
+    QStringLiteral("Če sta koeficienta enaka, sta premici vzporedni."),
+    QString(),
+    QStringLiteral("Presečišče lahko izračunamo ali poiščemo grafično. "),
+};
+
+// The equation as the pupil typed its numbers: "y=2·x+3", and "y=2x-3" when
+// n is below zero, its own minus taking the place of the plus.
+QString Equation(const QString& k, const QString& n, double nValue)
+{
+    if (nValue < 0)
+        return QStringLiteral("y=") + k + QStringLiteral("x") + n;
+    return QStringLiteral("y=") + k + QStringLiteral("·x+") + n;
+}
+
+} // namespace
 
 TPresecisce_premic::TPresecisce_premic(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Presecisce_premic"));
     setWindowTitle(QStringLiteral("Presečišče dveh premic"));
-    SetClientSize(370, 351);
+    SetExerciseLook(this);
+
+    Label1 = MakeCaption(this, QStringLiteral("Label1"), {56, 152}, QStringLiteral("Prva premica:"));
+    Label2 = MakeCaption(this, QStringLiteral("Label2"), {216, 152}, QStringLiteral("Druga premica:"));
+    LabelK = MakeCaption(this, QStringLiteral("LabelK"), {63, 179}, QStringLiteral("k ="));
+    LabelN = MakeCaption(this, QStringLiteral("LabelN"), {63, 211}, QStringLiteral("n ="));
+    Label3 = MakeCaption(this, QStringLiteral("Label3"), {223, 179}, QStringLiteral("k ="));
+    Label4 = MakeCaption(this, QStringLiteral("Label4"), {223, 211}, QStringLiteral("n ="));
+    Enacba1 = MakeCentredLabel(this, QStringLiteral("Enacba1"), QRect(64, 256, 81, 13), 11, clYellow);
+    Enacba2 = MakeCentredLabel(this, QStringLiteral("Enacba2"), QRect(224, 256, 81, 13), 11, clYellow);
+    Resitev = MakeCentredLabel(this, QStringLiteral("Resitev"), QRect(56, 288, 257, 25), 13, clWhite);
+
+    Memo1 = MakeExplanation(this, kExplanation);
+    Button1 = MakeCloseButton(this, QStringLiteral("Button1"));
+    EditK1 = new NumberField(QStringLiteral("EditK1"), QStringLiteral("UpDownK"), {89, 176}, this);
+    EditN1 = new NumberField(QStringLiteral("EditN1"), QStringLiteral("UpDownN"), {89, 208}, this);
+    EditK2 = new NumberField(QStringLiteral("EditK2"), QStringLiteral("UpDown1"), {249, 176}, this);
+    EditN2 = new NumberField(QStringLiteral("EditN2"), QStringLiteral("UpDown2"), {249, 208}, this);
+    UpDownK = EditK1->Spinner();
+    UpDownN = EditN1->Spinner();
+    UpDown1 = EditK2->Spinner();
+    UpDown2 = EditN2->Spinner();
+
+    QWidget* tabOrder[] = {Memo1, Button1, EditK1, EditN1, EditK2, EditN2};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // The k of the first line takes any character; the other three fields
+    // only the characters of a number.
+    for (NumberField* field : {EditK1, EditN1, EditK2, EditN2})
+        connect(field, &NumberField::Changed, this, Guarded(this, &TPresecisce_premic::EditK1Change));
+    for (NumberField* field : {EditN1, EditK2, EditN2})
+        field->SetKeyPress([this](char32_t& key) { EditK1KeyPress(key); });
+}
+
+// Reads all four fields, writes both equations and how the lines meet.
+void TPresecisce_premic::EditK1Change()
+{
+    const double k1 = FieldValue(EditK1);
+    const double n1 = FieldValue(EditN1);
+    const double k2 = FieldValue(EditK2);
+    const double n2 = FieldValue(EditN2);
+
+    Enacba1->SetCaption(Equation(EditK1->text(), EditN1->text(), n1));
+    Enacba2->SetCaption(Equation(EditK2->text(), EditN2->text(), n2));
+
+    if (k1 != k2) {
+        const double x = Store((Extended(n2) - n1) / (Extended(k1) - k2));
+        const double y = Store(Extended(k1) * x + n1);
+        Resitev->SetCaption(QStringLiteral("Premici se sekata v točki (") + RealToQString(x, 2, 1) +
+                            QStringLiteral(",") + RealToQString(y, 2, 1) + QStringLiteral(")!"));
+    } else if (n1 == n2) {
+        Resitev->SetCaption(QStringLiteral("Ena premica!"));
+    } else {
+        Resitev->SetCaption(QStringLiteral("Vzporedni premici!"));
+    }
+}
+
+void TPresecisce_premic::EditK1KeyPress(char32_t& Key)
+{
+    RefuseNonNumberKey(Key);
 }
 
 } // namespace kalvedo

@@ -1,14 +1,94 @@
 #include "ui/exercises/Unit7.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/fp.h"
+#include "platform/handler.h"
+#include "platform/label.h"
+#include "platform/look.h"
+#include "ui/common/number_field.h"
+#include "ui/common/number_text.h"
+#include "ui/exercises/exercise_window.h"
+
 namespace kalvedo {
 
 TEnacba_premice* Enacba_premice = nullptr;
 
+namespace {
+
+const QStringList kExplanation = {
+    QStringLiteral("ENAČBA PREMICE SKOZI DVE TOČKI"),
+    QString(),
+    QStringLiteral("Vsako premico natanko določata dve njeni točki. "),
+    QStringLiteral("Zato lahko iz koordinat dveh danih točk zapišemo "),
+    QStringLiteral("enačbo premice, ki poteka skozi obe točki."),
+};
+
+} // namespace
+
 TEnacba_premice::TEnacba_premice(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Enacba_premice"));
+    // The same caption as the intersection window.
     setWindowTitle(QStringLiteral("Presečišče dveh premic"));
-    SetClientSize(370, 351);
+    SetExerciseLook(this);
+
+    L1 = MakeCaption(this, QStringLiteral("L1"), {56, 168}, QStringLiteral("Koordinati prve točke:"));
+    L2 = MakeCaption(this, QStringLiteral("L2"), {216, 168}, QStringLiteral("Koordinati druge točke:"));
+    LabelX1 = MakeCaption(this, QStringLiteral("LabelX1"), {63, 195}, QStringLiteral("x1 ="));
+    LabelY1 = MakeCaption(this, QStringLiteral("LabelY1"), {63, 227}, QStringLiteral("y1 ="));
+    LabelX2 = MakeCaption(this, QStringLiteral("LabelX2"), {223, 195}, QStringLiteral("x2 ="));
+    LabelY2 = MakeCaption(this, QStringLiteral("LabelY2"), {223, 227}, QStringLiteral("y2 ="));
+    Resitev = MakeCentredLabel(this, QStringLiteral("Resitev"), QRect(56, 280, 257, 25), 13, clWhite);
+
+    Memo1 = MakeExplanation(this, kExplanation);
+    Zapri = MakeCloseButton(this, QStringLiteral("Zapri"));
+    Editx1 = new NumberField(QStringLiteral("Editx1"), QStringLiteral("UpDownX1"), {97, 192}, this);
+    Edity1 = new NumberField(QStringLiteral("Edity1"), QStringLiteral("UpDownY1"), {97, 224}, this);
+    Editx2 = new NumberField(QStringLiteral("Editx2"), QStringLiteral("UpDownX2"), {257, 192}, this);
+    Edity2 = new NumberField(QStringLiteral("Edity2"), QStringLiteral("UpDownY2"), {257, 224}, this);
+    UpDownX1 = Editx1->Spinner();
+    UpDownY1 = Edity1->Spinner();
+    UpDownX2 = Editx2->Spinner();
+    UpDownY2 = Edity2->Spinner();
+
+    QWidget* tabOrder[] = {Memo1, Zapri, Editx1, Edity1, Editx2, Edity2};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    for (NumberField* field : {Editx1, Edity1, Editx2, Edity2}) {
+        connect(field, &NumberField::Changed, this, Guarded(this, &TEnacba_premice::Editx1Change));
+        field->SetKeyPress([this](char32_t& key) { Editx1KeyPress(key); });
+    }
+}
+
+// Reads both points and writes the equation of the line through them: the
+// slope-intercept form, the general form when the points are one, and x = x1
+// when the line stands upright.
+void TEnacba_premice::Editx1Change()
+{
+    const double x1 = FieldValue(Editx1);
+    const double x2 = FieldValue(Editx2);
+    const double y1 = FieldValue(Edity1);
+    const double y2 = FieldValue(Edity2);
+
+    if (x1 != x2) {
+        const double k = Store((Extended(y2) - y1) / (Extended(x2) - x1));
+        const double n = Store(Extended(y1) - Extended(k) * x1);
+        const QString plus = n < 0 ? QString() : QStringLiteral("+");
+        Resitev->SetCaption(QStringLiteral("y=") + RealToQString(k, 3, 1) + QStringLiteral("·x") + plus +
+                            RealToQString(n, 3, 1));
+    } else if (y1 == y2) {
+        Resitev->SetCaption(QStringLiteral("y=k·x+n"));
+    } else {
+        Resitev->SetCaption(QStringLiteral("x=") + Editx1->text());
+    }
+}
+
+void TEnacba_premice::Editx1KeyPress(char32_t& Key)
+{
+    RefuseNonNumberKey(Key);
 }
 
 } // namespace kalvedo

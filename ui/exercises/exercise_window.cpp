@@ -1,0 +1,75 @@
+#include "ui/exercises/exercise_window.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/look.h"
+#include "platform/message_box.h"
+#include "ui/common/number_field.h"
+#include "ui/common/number_text.h"
+
+namespace kalvedo {
+
+void SetExerciseLook(Form* window)
+{
+    window->SetClientSize(370, 351);
+    window->SetPosition(Form::Position::DesktopCenter);
+    window->setFont(SansSerif(11, true));
+    SetColors(window, clBlue, clYellow);
+}
+
+QPlainTextEdit* MakeExplanation(Form* window, const QStringList& lines)
+{
+    auto* memo = new QPlainTextEdit(window);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(5, 5, 360, 132);
+    memo->setFont(SansSerif(13, false));
+    memo->setPalette(QApplication::palette());
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setFocus();
+    return memo;
+}
+
+Label* MakeCaption(Form* window, const QString& name, QPoint at, const QString& caption)
+{
+    auto* label = new Label(name, caption, window);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+Label* MakeCentredLabel(Form* window, const QString& name, QRect bounds, int pixelSize, const QColor& text)
+{
+    auto* label = new Label(name, name, window, Label::Size::Fixed);
+    label->setGeometry(bounds);
+    label->setFont(Verdana(pixelSize, true));
+    SetTextColor(label, text);
+    return label;
+}
+
+QPushButton* MakeCloseButton(Form* window, const QString& name)
+{
+    auto* button = new QPushButton(QStringLiteral("Zapri"), window);
+    button->setObjectName(name);
+    button->setGeometry(147, 323, 75, 25);
+    button->setFont(SansSerif(11, false));
+    SetTextColor(button, clBlack);
+    button->setAutoDefault(false);
+    window->SetModalResult(button, mrAbort);
+    return button;
+}
+
+double FieldValue(const NumberField* field)
+{
+    return Store(TextToReal(field->text()).value);
+}
+
+} // namespace kalvedo
