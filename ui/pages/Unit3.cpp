@@ -1,14 +1,37 @@
 #include "ui/pages/Unit3.h"
 
+#include "ui/pages/reading_page.h"
+
 namespace kalvedo {
 
 TSpremenljivke* Spremenljivke = nullptr;
+
+namespace {
+
+const QStringList kText = {
+    QStringLiteral("ŠTEVILSKE SPREMENLJIVKE"),
+    QString(),
+    QStringLiteral("Števila, ki jih srečamo pri matematiki v osnovni šoli,"),
+    QStringLiteral("so realna števila. Poljubno realno število pogosto"),
+    QStringLiteral("označimo s črko. Tedaj govorimo o SPREMENLJIVKI."),
+    QStringLiteral("Spremenljivko določa množica njenih vrednosti."),
+    QStringLiteral("To je lahko množica vseh realnih števil ali pa kakšna"),
+    QStringLiteral("manjša množica, ki ni prazna."),
+    QString(),
+    QStringLiteral("Spremenljivki, ki lahko zavzame samo eno vrednost,"),
+    QStringLiteral("pravimo KONSTNANTA."),
+};
+
+} // namespace
 
 TSpremenljivke::TSpremenljivke(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("Spremenljivke"));
     setWindowTitle(QStringLiteral("Številske spremenljivke"));
     SetClientSize(370, 351);
+    SetPageLook(this);
+    Memo1 = MakeMemo(this, QRect(5, 5, 360, 312), kText);
+    Button1 = MakeCloseButton(this, QPoint(148, 323));
 }
 
 } // namespace kalvedo

@@ -1,6 +1,10 @@
+// The reading page about number variables.
 #pragma once
 
 #include "platform/form.h"
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace kalvedo {
 
@@ -8,6 +12,9 @@ class TSpremenljivke : public Form {
     Q_OBJECT
 public:
     explicit TSpremenljivke(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
 };
 
 extern TSpremenljivke* Spremenljivke;

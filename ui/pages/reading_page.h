@@ -1,0 +1,26 @@
+// What the three reading pages have in common: the look of the page, the
+// memo box with its text and the "Zapri" button.
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kalvedo {
+
+class Form;
+
+// Blue ground; MS Sans Serif 11 px in the system's window-text colour.
+void SetPageLook(Form* page);
+
+// The memo box `Memo1` holding `lines`: editable, wrapped between words at
+// the box's width, no scroll bars; Enter makes a new line and Tab moves on.
+// It has the focus at the page's first showing.
+QPlainTextEdit* MakeMemo(Form* page, QRect bounds, const QStringList& lines);
+
+// The button `Button1` "Zapri", which ends the showing with mrAbort.
+QPushButton* MakeCloseButton(Form* page, QPoint at);
+
+} // namespace kalvedo
