@@ -46,12 +46,21 @@ void Form::reject()
 
 void Form::keyPressEvent(QKeyEvent* event)
 {
-    // These windows have no cancel button, so Escape closes nothing.
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // These windows have no cancel button, so Escape closes nothing.
         event->accept();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Nor a default button: Enter presses only a button that has the focus.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void Form::PlaceAtFirstShowing()

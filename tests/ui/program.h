@@ -37,21 +37,24 @@ struct SeenBox {
 };
 
 // Answers the next modal window that opens (one that is not open yet) from
-// inside its modal loop: `answer` gets the window and must close it.
-inline void WhenModalOpens(std::function<void(QWidget*)> answer)
+// inside its modal loop, once it is the active window and so takes keys:
+// `answer` gets the window and must close it. The returned watch ends by
+// itself once it has answered; delete it to stop waiting earlier.
+inline QTimer* WhenModalOpens(std::function<void(QWidget*)> answer)
 {
     QWidget* before = QApplication::activeModalWidget();
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp);
     timer->setInterval(1);
     QObject::connect(timer, &QTimer::timeout, [timer, before, answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == before || !modal->isVisible())
+        if (!modal || modal == before || !modal->isVisible() || !modal->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();
         answer(modal);
     });
     timer->start();
+    return timer;
 }
 
 // Records the next message box and presses its button `press` (its text,

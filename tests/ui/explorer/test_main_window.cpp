@@ -199,12 +199,13 @@ void MainWindowTest::exitAsksFirst()
 void MainWindowTest::closeBoxEndsAtOnce()
 {
     bool asked = false;
-    WhenModalOpens([&](QWidget* modal) {
+    QTimer* watch = WhenModalOpens([&](QWidget* modal) {
         asked = true;
         modal->close();
     });
     QVERIFY(Kalvedo->close());
     QTest::qWait(20);
+    delete watch;
     QVERIFY(!asked);
     QVERIFY(!Kalvedo->isVisible());
 }
