@@ -205,4 +205,4 @@ void CalculationsTest::showsAgainWhereLeft()
 }
 
 QTEST_MAIN(CalculationsTest)
-#include "test_calculations.moc"
+#include "calculations_test.moc"

@@ -220,4 +220,4 @@ void LineThroughPointsTest::reopensAsItWasLeft()
 }
 
 QTEST_MAIN(LineThroughPointsTest)
-#include "test_line_through_points.moc"
+#include "line_through_points_test.moc"

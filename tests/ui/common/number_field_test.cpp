@@ -187,4 +187,4 @@ void NumberFieldTest::settingSameTextIsNoChange()
 }
 
 QTEST_MAIN(NumberFieldTest)
-#include "test_number_field.moc"
+#include "number_field_test.moc"

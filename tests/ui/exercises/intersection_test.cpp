@@ -256,4 +256,4 @@ void IntersectionTest::reopensAsItWasLeft()
 }
 
 QTEST_MAIN(IntersectionTest)
-#include "test_intersection.moc"
+#include "intersection_test.moc"

@@ -229,4 +229,4 @@ void MainWindowTest::menuHasItsCommandsAndAltLetters()
 }
 
 QTEST_MAIN(MainWindowTest)
-#include "test_main_window.moc"
+#include "main_window_test.moc"

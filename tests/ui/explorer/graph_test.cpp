@@ -186,4 +186,4 @@ void GraphTest::windowRepaintKeepsLines()
 }
 
 QTEST_MAIN(GraphTest)
-#include "test_graph.moc"
+#include "graph_test.moc"
