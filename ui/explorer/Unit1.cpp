@@ -37,12 +37,8 @@ void TKalvedo::FormCreate()
 // line and moves the marker to T.
 void TKalvedo::EditKChange()
 {
-    TextToRealResult k = TextToReal(EditK->text());
-    ValCode = k.status;
-    K = Store(k.value);
-    TextToRealResult n = TextToReal(EditN->text());
-    ValCode = n.status;
-    N = Store(n.value);
+    K = ReadField(EditK);
+    N = ReadField(EditN);
 
     if (Extended(K) == 0)
         LabelEnacba->SetCaption(QStringLiteral("y=") + EditN->text());
@@ -51,12 +47,8 @@ void TKalvedo::EditKChange()
     else
         LabelEnacba->SetCaption(QStringLiteral("y=") + EditK->text() + kMiddleDot + QStringLiteral("x") + EditN->text());
 
-    TextToRealResult tx = TextToReal(EditTX->text());
-    ValCode = tx.status;
-    TX = Store(tx.value);
-    TextToRealResult ty = TextToReal(EditTY->text());
-    ValCode = ty.status;
-    TY = Store(ty.value);
+    TX = ReadField(EditTX);
+    TY = ReadField(EditTY);
 
     if (Extended(K) * TX + N == Extended(TY)) {
         LTocka->SetCaption(QStringLiteral("Tocka T leži na grafu!"));
@@ -68,6 +60,14 @@ void TKalvedo::EditKChange()
 
     Tocka->SetLeft(RoundToPixel(Extended(TX) * 50 + 240));
     Tocka->SetTop(RoundToPixel(Extended(256) - Extended(TY) * 50));
+}
+
+// A field's number, stored as a double; the conversion's status is kept.
+double TKalvedo::ReadField(const NumberField* field)
+{
+    const TextToRealResult read = TextToReal(field->text());
+    ValCode = read.status;
+    return Store(read.value);
 }
 
 // Draws the line across the whole graph, from x = -4.5 to x = 4.5.
