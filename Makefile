@@ -8,6 +8,10 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 .PHONY: all setup build run test bench sanitize clean
+.PHONY: fuzz
+
+BUILD_FUZZ   ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
 all: build
 
@@ -41,3 +45,11 @@ sanitize: setup
 
 clean:
 	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN)
+
+# libFuzzer targets for the number core, FUZZ_SECONDS each, with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer. Not part of CI.
+fuzz:
+	@scripts/setup.sh clang libclang-rt-14-dev
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_FUZZ=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	@scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)

@@ -1,0 +1,181 @@
+// TextToReal on any bytes. Beyond not crashing (under AddressSanitizer and
+// UndefinedBehaviorSanitizer): the status is 0 or a position from 1 to
+// length + 1; the only fault is the overflow; blanks in front change nothing
+// but the position; a sign in front of a well-formed text changes only the
+// sign; a malformed text gives the digits before its misfit as one whole
+// number; a short well-formed text is read correctly rounded, one without
+// digits as zero (or infinite, scaled by 10^5120 or more).
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "core/decimal_text.h"
+#include "tests/fuzz/fuzz_check.h"
+
+using kalvedo::Extended;
+using kalvedo::FloatingPointFault;
+using kalvedo::TextToRealResult;
+using kalvedo::fuzz::Check;
+
+namespace {
+
+struct Reading {
+    bool faulted = false;
+    FloatingPointFault::Kind fault = FloatingPointFault::Kind::Overflow;
+    TextToRealResult result{0.0L, 0};
+};
+
+Reading Read(std::string_view text)
+{
+    Reading reading;
+    try {
+        reading.result = kalvedo::TextToReal(text);
+    } catch (const FloatingPointFault& fault) {
+        kalvedo::SetUpFloatingPoint();
+        reading.faulted = true;
+        reading.fault = fault.kind();
+    }
+    return reading;
+}
+
+bool SameValue(long double a, long double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+// `shifted` read the same text as `plain`, `offset` characters further on.
+bool SameReading(const Reading& plain, const Reading& shifted, int offset, bool negated)
+{
+    if (plain.faulted || shifted.faulted)
+        return plain.faulted == shifted.faulted && plain.fault == shifted.fault;
+    const TextToRealResult& a = plain.result;
+    const TextToRealResult& b = shifted.result;
+    const long double expected = negated ? -a.value : a.value;
+    return SameValue(b.value, expected) && b.status == (a.status == 0 ? 0 : a.status + offset);
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The mantissa digits of a text up to (not including) index `end`: those
+// before any exponent letter. Returns how many there are; `whole` gets their
+// value while it fits in 64 bits.
+int MantissaDigits(std::string_view text, std::size_t end, std::uint64_t& whole)
+{
+    int count = 0;
+    whole = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == 'e' || text[i] == 'E')
+            break;
+        if (IsDigit(text[i])) {
+            ++count;
+            whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        }
+    }
+    return count;
+}
+
+// The exponent of a well-formed text, 0 without one; beyond +-10^10 it
+// stops growing.
+long long Exponent(std::string_view text)
+{
+    const std::size_t letter = text.find_first_of("eE");
+    if (letter == std::string_view::npos)
+        return 0;
+    std::size_t i = letter + 1;
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+')
+        ++i;
+    long long exponent = 0;
+    for (; i < text.size(); ++i)
+        exponent = std::min(exponent * 10 + (text[i] - '0'), 10000000000LL);
+    return negative ? -exponent : exponent;
+}
+
+// For a well-formed text with at most 19 mantissa digits whose decimal scale
+// (the exponent less the digits after the point) lies within +-27, the value
+// is one correctly rounded operation on exact operands: glibc's strtold
+// gives the same. Texts without any digit are zero, unless a scale from 5120
+// on (within the 32 bits the exponent is kept in) makes them infinite.
+void CheckWellFormed(std::string_view text, long double value)
+{
+    std::uint64_t whole = 0;
+    const int digits = MantissaDigits(text, text.size(), whole);
+    const long long exponent = Exponent(text);
+    if (digits == 0) {
+        if (exponent < -2147483647LL || exponent > 2147483647LL)
+            return;
+        if (exponent < 5120)
+            Check(value == 0.0L, "a well-formed text without digits reads as zero", text);
+        else
+            Check(std::isinf(value), "a scale from 5120 on reads as infinite", text);
+        return;
+    }
+    if (digits > 19)
+        return;
+    long long afterPoint = 0;
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos)
+        for (std::size_t i = point + 1; i < text.size() && IsDigit(text[i]); ++i)
+            ++afterPoint;
+    const long long scale = exponent - afterPoint;
+    if (scale < -27 || scale > 27)
+        return;
+    const std::string copy(text);
+    Check(SameValue(value, std::strtold(copy.c_str(), nullptr)), "a short well-formed text reads as strtold does",
+          text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    kalvedo::SetUpFloatingPoint();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const Reading reading = Read(text);
+
+    if (reading.faulted) {
+        Check(reading.fault == FloatingPointFault::Kind::Overflow, "reading faults only with an overflow", text);
+    } else {
+        const std::int32_t status = reading.result.status;
+        Check(status == 0 || (status >= 1 && static_cast<std::size_t>(status) <= size + 1),
+              "the status is 0 or a position from 1 to length + 1", text);
+        if (status == 0) {
+            CheckWellFormed(text, reading.result.value);
+        } else {
+            std::uint64_t whole = 0;
+            const int digits = MantissaDigits(text, static_cast<std::size_t>(status - 1), whole);
+            if (digits <= 19)
+                Check(SameValue(reading.result.value, static_cast<long double>(whole)),
+                      "a malformed text gives the digits before its misfit as one whole number", text);
+        }
+    }
+
+    for (int blanks : {1, 6}) {
+        const std::string padded = std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text);
+        Check(SameReading(reading, Read(padded), blanks, false),
+              "blanks in front change nothing but the position", text);
+    }
+
+    const bool signable = !text.empty() && text[0] != ' ' && text[0] != '-' && text[0] != '+';
+    if (signable && !reading.faulted && reading.result.status == 0) {
+        Check(SameReading(reading, Read("-" + std::string(text)), 1, true), "a minus in front negates", text);
+        Check(SameReading(reading, Read("+" + std::string(text)), 1, false), "a plus in front changes nothing",
+              text);
+    }
+    return 0;
+}
