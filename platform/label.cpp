@@ -20,9 +20,28 @@ Label::Label(const QString& name, const QString& caption, QWidget* parent, Size 
 
 void Label::SetCaption(const QString& caption)
 {
+    // QLabel announces the new text itself as the change of its name while
+    // the name is its text; a label with a prefix announces it below, by
+    // setting the name that the new text gives.
     setText(caption);
     if (size_ == Size::Auto)
         adjustSize();
+    UpdateAccessibleName();
+}
+
+void Label::SetAccessiblePrefix(const QString& prefix)
+{
+    prefix_ = prefix;
+    UpdateAccessibleName();
+}
+
+void Label::UpdateAccessibleName()
+{
+    if (prefix_.isEmpty())
+        return;
+    const QString name = prefix_ + QLatin1Char(' ') + text();
+    if (name != accessibleName())
+        setAccessibleName(name); // sends the change to screen readers
 }
 
 void Label::SetColor(const QColor& background)

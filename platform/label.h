@@ -1,6 +1,9 @@
 // An opaque label: it fills its whole rectangle with its background colour
 // behind the text. Either it sizes itself to its text, or it keeps a fixed
 // size with the text centred and cut off at both edges.
+//
+// Screen readers read a label by its caption, and every new caption is
+// announced to them as a change of the label's accessible name.
 #pragma once
 
 #include <QLabel>
@@ -18,9 +21,15 @@ public:
     QString Caption() const { return text(); }
     void SetColor(const QColor& background);
     QColor Color() const;
+    // For a caption that needs its context to be understood: screen readers
+    // then read the label as `prefix`, a blank and the caption.
+    void SetAccessiblePrefix(const QString& prefix);
 
 private:
+    void UpdateAccessibleName();
+
     Size size_;
+    QString prefix_;
 };
 
 } // namespace kalvedo

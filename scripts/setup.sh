@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential g++ cmake make pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-base-private-dev
   libjpeg62-turbo-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core

@@ -46,6 +46,12 @@ TFIzracuni::TFIzracuni(QWidget* parent) : Form(parent)
     Button1->setGeometry(151, 144, 75, 25);
     Button1->setFont(SansSerif(11, false));
     SetTextColor(Button1, clBlack);
+    Button1->setAccessibleDescription(QStringLiteral("Zapre okno z izračuni."));
+    // The caption lacks its "č"; screen readers get the word. The area's
+    // value reads together with the heading above it as one sentence.
+    setAccessibleName(QStringLiteral("Izračuni"));
+    LabelP->SetAccessiblePrefix(Label2->text());
+
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TFIzracuni::Button1Click));
 }
 

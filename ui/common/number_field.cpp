@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QToolButton>
 
 #include <optional>
 
@@ -58,6 +59,15 @@ NumberField::NumberField(const QString& name, const QString& spinnerName, QPoint
     setMaxLength(32767);
     spinner_ = new UpDown(spinnerName, this, -4, 4, parent);
     connect(this, &QLineEdit::textChanged, this, &NumberField::Changed);
+}
+
+void NumberField::SetAccessibleNames(const QString& name)
+{
+    setAccessibleName(name);
+    setAccessibleDescription(QStringLiteral("Vpiši število. Tipki gor in dol ga povečata ali zmanjšata za 1."));
+    spinner_->setAccessibleName(name + QStringLiteral(": puščici"));
+    spinner_->UpArrow()->setAccessibleName(name + QStringLiteral(": za 1 več"));
+    spinner_->DownArrow()->setAccessibleName(name + QStringLiteral(": za 1 manj"));
 }
 
 bool NumberField::Accepts(char32_t key)

@@ -30,6 +30,10 @@ public:
 
     UpDown* Spinner() const { return spinner_; }
     void SetKeyPress(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+    // What screen readers call the field ("Smerni koeficient k"); its spinner
+    // and the spinner's arrows are named after it, and the field tells how
+    // the Up and Down keys step it.
+    void SetAccessibleNames(const QString& name);
 
 signals:
     void Changed();

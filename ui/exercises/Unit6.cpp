@@ -64,6 +64,12 @@ TPresecisce_premic::TPresecisce_premic(QWidget* parent) : Form(parent)
     UpDownN = EditN1->Spinner();
     UpDown1 = EditK2->Spinner();
     UpDown2 = EditN2->Spinner();
+    EditK1->SetAccessibleNames(QStringLiteral("Smerni koeficient k prve premice"));
+    EditN1->SetAccessibleNames(QStringLiteral("Začetna vrednost n prve premice"));
+    EditK2->SetAccessibleNames(QStringLiteral("Smerni koeficient k druge premice"));
+    EditN2->SetAccessibleNames(QStringLiteral("Začetna vrednost n druge premice"));
+    Enacba1->SetAccessiblePrefix(QStringLiteral("Enačba prve premice:"));
+    Enacba2->SetAccessiblePrefix(QStringLiteral("Enačba druge premice:"));
 
     QWidget* tabOrder[] = {Memo1, Button1, EditK1, EditN1, EditK2, EditN2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)

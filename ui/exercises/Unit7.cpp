@@ -52,6 +52,13 @@ TEnacba_premice::TEnacba_premice(QWidget* parent) : Form(parent)
     UpDownY1 = Edity1->Spinner();
     UpDownX2 = Editx2->Spinner();
     UpDownY2 = Edity2->Spinner();
+    // Screen readers get the window's own name, not the borrowed caption.
+    setAccessibleName(QStringLiteral("Enačba premice skozi dve točki"));
+    Editx1->SetAccessibleNames(QStringLiteral("Koordinata x prve točke"));
+    Edity1->SetAccessibleNames(QStringLiteral("Koordinata y prve točke"));
+    Editx2->SetAccessibleNames(QStringLiteral("Koordinata x druge točke"));
+    Edity2->SetAccessibleNames(QStringLiteral("Koordinata y druge točke"));
+    Resitev->SetAccessiblePrefix(QStringLiteral("Enačba premice skozi točki:"));
 
     QWidget* tabOrder[] = {Memo1, Zapri, Editx1, Edity1, Editx2, Edity2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)

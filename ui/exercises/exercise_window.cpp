@@ -34,6 +34,8 @@ QPlainTextEdit* MakeExplanation(Form* window, const QStringList& lines)
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setAccessibleName(QStringLiteral("Razlaga naloge"));
+    memo->setAccessibleDescription(QStringLiteral("Tipka Tab skoči na gumb Zapri in na polja naloge."));
     memo->setFocus();
     return memo;
 }
@@ -63,6 +65,7 @@ QPushButton* MakeCloseButton(Form* window, const QString& name)
     button->setFont(SansSerif(11, false));
     SetTextColor(button, clBlack);
     button->setAutoDefault(false);
+    button->setAccessibleDescription(QStringLiteral("Zapre okno."));
     window->SetModalResult(button, mrAbort);
     return button;
 }

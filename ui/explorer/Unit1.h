@@ -88,6 +88,7 @@ private:
     void CreateControls();
     void CreateMenu();
     void ConnectHandlers();
+    void NameForScreenReaders();
     double ReadField(const NumberField* field);
 
     bool placed_ = false;

@@ -67,6 +67,7 @@ TKalvedo::TKalvedo(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     CreateControls();
     ConnectHandlers();
+    NameForScreenReaders();
     FormCreate();
 }
 

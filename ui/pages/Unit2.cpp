@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "platform/accessible.h"
 #include "platform/look.h"
 #include "ui/pages/image_box.h"
 
@@ -30,6 +31,8 @@ TAvtor::TAvtor(const QByteArray& picture, QWidget* parent) : Form(parent)
     // The box is two pixels wider than the window and starts one pixel left
     // of it: the picture's first and last columns fall outside.
     Image1 = new ImageBox(QStringLiteral("Image1"), QRect(-1, 0, 300, 300), JpegPicture(picture), this);
+    SetPictureRole(Image1);
+    Image1->setAccessibleName(QStringLiteral("Slika avtorja"));
 }
 
 } // namespace kalvedo

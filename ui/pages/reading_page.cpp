@@ -29,6 +29,8 @@ QPlainTextEdit* MakeMemo(Form* page, QRect bounds, const QStringList& lines)
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setAccessibleName(QStringLiteral("Besedilo strani"));
+    memo->setAccessibleDescription(QStringLiteral("Tipka Tab skoči na gumb Zapri."));
     memo->setFocus();
     return memo;
 }
@@ -38,6 +40,7 @@ QPushButton* MakeCloseButton(Form* page, QPoint at)
     auto* button = new QPushButton(QStringLiteral("Zapri"), page);
     button->setObjectName(QStringLiteral("Button1"));
     button->setGeometry(QRect(at, QSize(75, 25)));
+    button->setAccessibleDescription(QStringLiteral("Zapre stran."));
     page->SetModalResult(button, mrAbort);
     return button;
 }

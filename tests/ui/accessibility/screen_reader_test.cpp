@@ -1,0 +1,250 @@
+// The windows as a screen reader meets them: every control the pupil can
+// reach has a Slovenian name, and a result that changes is announced with
+// its new text.
+#include <QAccessibleActionInterface>
+#include <QtTest>
+
+#include "screen_reader.h"
+
+using namespace kalvedo;
+using namespace kalvedo::testing;
+
+namespace {
+
+// Every object below `node` in the accessible tree, depth first.
+void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            visit(child);
+            Walk(child, visit);
+        }
+    }
+}
+
+// A control the pupil can reach: one that takes the focus or that can be
+// pressed, toggled or opened.
+bool Reachable(QAccessibleInterface* object)
+{
+    const QAccessible::State state = object->state();
+    if (state.invisible || state.disabled)
+        return false;
+    if (state.focusable)
+        return true;
+    const QAccessibleActionInterface* actions = object->actionInterface();
+    return actions && !actions->actionNames().isEmpty();
+}
+
+QString Describe(QAccessibleInterface* object)
+{
+    const QObject* o = object->object();
+    return QStringLiteral("%1 (role %2)").arg(o ? o->objectName() : QString()).arg(int(object->role()));
+}
+
+} // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        reader_ = std::make_unique<ScreenReader>();
+        program_ = std::make_unique<Program>();
+        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+        reader_->Forget();
+    }
+    void cleanup()
+    {
+        program_.reset();
+        reader_.reset();
+    }
+
+    void everyReachableControlHasItsOwnName_data();
+    void everyReachableControlHasItsOwnName();
+    void controlsHaveTheirNames_data();
+    void controlsHaveTheirNames();
+    void newResultIsAnnounced_data();
+    void newResultIsAnnounced();
+    void focusIsHeardByName();
+
+private:
+    std::unique_ptr<ScreenReader> reader_;
+    std::unique_ptr<Program> program_;
+};
+
+void ScreenReaderTest::everyReachableControlHasItsOwnName_data()
+{
+    QTest::addColumn<QString>("command"); // opens the window; none for the main window
+    QTest::addColumn<QString>("menu");    // keys that open a menu of the window
+    QTest::newRow("main window") << "" << "";
+    QTest::newRow("menu Kalvedo") << "" << "Alt+K";
+    QTest::newRow("menu Naloge") << "" << "Alt+K Up Right";
+    QTest::newRow("Številske spremenljivke") << "tevilskespremenljivke1" << "";
+    QTest::newRow("Koordinatni sistem") << "Koordinatnisestem1" << "";
+    QTest::newRow("O funkcijah") << "Ofunkcijah1" << "";
+    QTest::newRow("Presečišče dveh premic") << "Preseiedvehpremic1" << "";
+    QTest::newRow("Enačba premice skozi dve točki") << "Enabapremiceskozidvetoki1" << "";
+    QTest::newRow("Izračuni") << "Izracuni" << "";
+    QTest::newRow("Avtor") << "Avtor1" << "";
+}
+
+void ScreenReaderTest::everyReachableControlHasItsOwnName()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, menu);
+    QStringList unnamed;
+    QStringList names;
+    int reachable = 0;
+    const bool seen = InWindow(command, [&](QWidget* window) {
+        Press(menu);
+        QWidget* top = menu.isEmpty() ? window : QApplication::activePopupWidget();
+        QVERIFY(top);
+        Walk(QAccessible::queryAccessibleInterface(top), [&](QAccessibleInterface* object) {
+            if (!Reachable(object))
+                return;
+            ++reachable;
+            const QString name = object->text(QAccessible::Name);
+            if (name.trimmed().isEmpty())
+                unnamed << Describe(object);
+            else
+                names << name;
+        });
+        if (!menu.isEmpty())
+            Press(QStringLiteral("Escape Escape"));
+    });
+    QVERIFY(seen);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    names.sort();
+    QVERIFY2(std::adjacent_find(names.cbegin(), names.cend()) == names.cend(),
+             qPrintable(QStringLiteral("two controls share a name: ") + names.join(QStringLiteral(" | "))));
+    // The author page is a picture alone; every other window has controls.
+    QCOMPARE(reachable == 0, command == QLatin1String("Avtor1"));
+}
+
+void ScreenReaderTest::controlsHaveTheirNames_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("control"); // object name; none for the window itself
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role"); // or -1 for any
+
+    const int any = -1;
+    const int picture = QAccessible::Graphic;
+    // The main window right after the start, with four zeros.
+    QTest::newRow("k") << "" << "EditK" << "Smerni koeficient k" << int(QAccessible::EditableText);
+    QTest::newRow("n") << "" << "EditN" << "Začetna vrednost n" << any;
+    QTest::newRow("x of T") << "" << "EditTX" << "Koordinata x točke T" << any;
+    QTest::newRow("y of T") << "" << "EditTY" << "Koordinata y točke T" << any;
+    QTest::newRow("spinner of k") << "" << "UpDownK" << "Smerni koeficient k: puščici" << any;
+    QTest::newRow("k up") << "" << "UpDownKUp" << "Smerni koeficient k: za 1 več" << int(QAccessible::Button);
+    QTest::newRow("k down") << "" << "UpDownKDown" << "Smerni koeficient k: za 1 manj" << any;
+    QTest::newRow("y of T up") << "" << "UpDownTYUp" << "Koordinata y točke T: za 1 več" << any;
+    QTest::newRow("graph") << "" << "PBox1" << "Graf linearne funkcije" << picture;
+    QTest::newRow("colours") << "" << "RGroup1" << "Barva premice" << any;
+    QTest::newRow("equation") << "" << "LabelEnacba" << "Enačba linearne funkcije: y=0" << any;
+    QTest::newRow("point T") << "" << "LTocka" << "Tocka T leži na grafu!" << any;
+    QTest::newRow("draw") << "" << "BNarisi" << "Nariši" << any;
+    QTest::newRow("menu bar") << "" << "MainMenu1" << "Glavni meni" << any;
+    QTest::newRow("page text") << "Koordinatnisestem1" << "Memo1" << "Besedilo strani" << any;
+    QTest::newRow("page close") << "Koordinatnisestem1" << "Button1" << "Zapri" << any;
+    QTest::newRow("first k") << "Preseiedvehpremic1" << "EditK1" << "Smerni koeficient k prve premice" << any;
+    QTest::newRow("second n") << "Preseiedvehpremic1" << "EditN2" << "Začetna vrednost n druge premice" << any;
+    QTest::newRow("spinner of second k")
+        << "Preseiedvehpremic1" << "UpDown1" << "Smerni koeficient k druge premice: puščici" << any;
+    QTest::newRow("first equation") << "Preseiedvehpremic1" << "Enacba1" << "Enačba prve premice: y=0·x+0" << any;
+    QTest::newRow("intersection") << "Preseiedvehpremic1" << "Resitev" << "Ena premica!" << any;
+    QTest::newRow("explanation") << "Preseiedvehpremic1" << "Memo1" << "Razlaga naloge" << any;
+    QTest::newRow("two-point window, not its caption")
+        << "Enabapremiceskozidvetoki1" << "" << "Enačba premice skozi dve točki" << any;
+    QTest::newRow("second y") << "Enabapremiceskozidvetoki1" << "Edity2" << "Koordinata y druge točke" << any;
+    QTest::newRow("line through the points")
+        << "Enabapremiceskozidvetoki1" << "Resitev" << "Enačba premice skozi točki: y=k·x+n" << any;
+    QTest::newRow("calculations, with its č") << "Izracuni" << "" << "Izračuni" << any;
+    QTest::newRow("x crossing") << "Izracuni" << "LabelX0" << "Premica leži na x osi ali pa ji je vzporedna." << any;
+    QTest::newRow("area in one sentence")
+        << "Izracuni" << "LabelP" << "Ploščina trikotnika med številskima osema in premico ni določena."
+        << any;
+    QTest::newRow("picture") << "Avtor1" << "Image1" << "Slika avtorja" << picture;
+}
+
+void ScreenReaderTest::controlsHaveTheirNames()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, control);
+    QString name;
+    int seenRole = -1;
+    QVERIFY(InWindow(command, [&](QWidget* window) {
+        QObject* object = control.isEmpty() ? window : window->findChild<QObject*>(control);
+        QAccessibleInterface* i = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+        if (!i)
+            return;
+        name = i->text(QAccessible::Name);
+        seenRole = i->role();
+    }));
+    QTEST(name, "name");
+    QFETCH(int, role);
+    if (role != -1)
+        QCOMPARE(seenRole, role);
+}
+
+void ScreenReaderTest::newResultIsAnnounced_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("announced");
+
+    QTest::newRow("equation") << "" << "EditK" << "Up Up" << "LabelEnacba"
+                              << QStringList{"Enačba linearne funkcije: y=1·x+0", "Enačba linearne funkcije: y=2·x+0"};
+    QTest::newRow("point leaves the line") << "" << "EditTY" << "Up Up" << "LTocka"
+                                           << QStringList{"Tocka T ne leži na grafu!"};
+    QTest::newRow("point stays on the line") << "" << "EditK" << "Up" << "LTocka" << QStringList{};
+    QTest::newRow("typed n") << "" << "EditN" << "Tab 3" << "LabelEnacba" << QStringList{"Enačba linearne funkcije: y=3"};
+    QTest::newRow("first equation") << "Preseiedvehpremic1" << "EditK1" << "Down" << "Enacba1"
+                                    << QStringList{"Enačba prve premice: y=-1·x+0"};
+    QTest::newRow("lines meet") << "Preseiedvehpremic1" << "EditN2" << "Up" << "Resitev"
+                                << QStringList{"Vzporedni premici!"};
+    QTest::newRow("line through points") << "Enabapremiceskozidvetoki1" << "Edity2" << "Up" << "Resitev"
+                                         << QStringList{"Enačba premice skozi točki: x=0"};
+}
+
+void ScreenReaderTest::newResultIsAnnounced()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, label);
+    QStringList announced;
+    QString shown;
+    QVERIFY(InWindow(command, [&](QWidget* window) {
+        auto* edit = window->findChild<QWidget*>(field);
+        QVERIFY(edit);
+        // The focus comes from the previous control, as by Tab.
+        if (keys.startsWith(QLatin1String("Tab")))
+            edit->previousInFocusChain()->setFocus(Qt::TabFocusReason);
+        else
+            edit->setFocus(Qt::TabFocusReason);
+        QObject* result = window->findChild<QObject*>(label);
+        QVERIFY(result);
+        reader_->Forget();
+        Press(keys);
+        announced = reader_->Announced(result);
+        shown = AccessibleName(result);
+    }));
+    QTEST(announced, "announced");
+    // What was announced last is what the screen reader reads there now.
+    if (!announced.isEmpty())
+        QCOMPARE(shown, announced.last());
+}
+
+void ScreenReaderTest::focusIsHeardByName()
+{
+    Press(QStringLiteral("Tab Tab Tab Tab Tab"));
+    QCOMPARE(reader_->Focused(), (QStringList{"Začetna vrednost n", "Koordinata x točke T", "Koordinata y točke T",
+                                              "Vijolična", "Nariši"}));
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"
