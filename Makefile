@@ -43,6 +43,12 @@ sanitize: setup
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
 
+.PHONY: package
+# The Debian package $(BUILD)/kalvedo_<version>_<architecture>.deb, with the
+# dependencies read off the program; install it with apt-get.
+package: build
+	cmake --build $(BUILD) --target package
+
 clean:
 	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN)
 

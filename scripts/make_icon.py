@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """Draws the program's icon, resources/kalvedo.xpm: 32 x 32 pixels in a
 16-colour palette, white lettering "y=kx+n" on a blue field inside a yellow
-square frame. Run it again after changing the design."""
+square frame. The same design goes to the desktop as PNG files,
+resources/icons/kalvedo-<size>.png: 32 x 32, and 64 x 64 and 128 x 128 with
+every pixel of the design drawn as a square block. Run it again after
+changing the design."""
 import pathlib
+import struct
+import zlib
 
 GLYPHS = {  # 5 x 7 pixel letters
     "y": [".....", ".....", "#...#", "#...#", ".####", "....#", ".###."],
@@ -19,6 +24,7 @@ PALETTE = {  # the first 16 colours of the standard palette, three used
     "R": "#FF0000", "G": "#00FF00", "F": "#FF00FF", "A": "#00FFFF",
 }
 SIZE = 32
+LARGER = (2, 4)  # the larger renderings, as multiples of SIZE
 
 
 def draw():
@@ -37,16 +43,38 @@ def draw():
     return px
 
 
+def png(px, scale):
+    """An indexed-colour PNG of the design, each pixel a scale x scale block."""
+    keys = list(PALETTE)
+    size = SIZE * scale
+    rows = b"".join(
+        b"\0" + bytes(keys.index(c) for c in row for _ in range(scale))
+        for row in px for _ in range(scale))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)
+    palette = b"".join(bytes.fromhex(PALETTE[k][1:]) for k in keys)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette)
+            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
 def main():
     px = draw()
+    resources = pathlib.Path(__file__).resolve().parent.parent / "resources"
+    (resources / "icons").mkdir(exist_ok=True)
+    for scale in (1,) + LARGER:
+        size = SIZE * scale
+        (resources / "icons" / f"kalvedo-{size}.png").write_bytes(png(px, scale))
     out = ["/* XPM */", "static const char *kalvedo[] = {",
            f'"{SIZE} {SIZE} {len(PALETTE)} 1",']
     out += [f'"{k} c {v}",' for k, v in PALETTE.items()]
     out += [f'"{"".join(r)}",' for r in px]
     out[-1] = out[-1].rstrip(",")
     out.append("};")
-    target = pathlib.Path(__file__).resolve().parent.parent / "resources" / "kalvedo.xpm"
-    target.write_text("\n".join(out) + "\n")
+    (resources / "kalvedo.xpm").write_text("\n".join(out) + "\n")
 
 
 if __name__ == "__main__":

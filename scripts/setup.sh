@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev
 )
 # Extra packages a target asks for: scripts/setup.sh [extra ...]
 packages+=("$@")

@@ -5,6 +5,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Lets the desktop match the program's windows to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KALVEDO_APP_ID));
     kalvedo::CreateForms();
     const int code = app.exec();
     kalvedo::DestroyForms();
