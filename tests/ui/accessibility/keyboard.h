@@ -18,6 +18,7 @@
 
 namespace kalvedo::testing {
 
+// The name a screen reader reads for `object`.
 inline QString AccessibleName(QObject* object)
 {
     QAccessibleInterface* i = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
@@ -44,7 +45,9 @@ inline void Press(const QString& keys)
                 window->windowHandle()->close();
             continue;
         }
-        const QKeyCombination key = QKeySequence::fromString(name)[0];
+        const QKeySequence sequence = QKeySequence::fromString(name);
+        QVERIFY2(sequence.count() == 1, qPrintable(QStringLiteral("no key named ") + name));
+        const QKeyCombination key = sequence[0];
         QWidget* target = QApplication::activePopupWidget();
         if (!target)
             target = QApplication::focusWidget();

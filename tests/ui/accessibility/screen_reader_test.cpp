@@ -201,7 +201,7 @@ void ScreenReaderTest::newResultIsAnnounced_data()
     QTest::newRow("point leaves the line") << "" << "EditTY" << "Up Up" << "LTocka"
                                            << QStringList{"Tocka T ne leži na grafu!"};
     QTest::newRow("point stays on the line") << "" << "EditK" << "Up" << "LTocka" << QStringList{};
-    QTest::newRow("typed n") << "" << "EditN" << "Tab 3" << "LabelEnacba" << QStringList{"Enačba linearne funkcije: y=3"};
+    QTest::newRow("typed n") << "" << "EditN" << "3" << "LabelEnacba" << QStringList{"Enačba linearne funkcije: y=3"};
     QTest::newRow("first equation") << "Preseiedvehpremic1" << "EditK1" << "Down" << "Enacba1"
                                     << QStringList{"Enačba prve premice: y=-1·x+0"};
     QTest::newRow("lines meet") << "Preseiedvehpremic1" << "EditN2" << "Up" << "Resitev"
@@ -221,11 +221,7 @@ void ScreenReaderTest::newResultIsAnnounced()
     QVERIFY(InWindow(command, [&](QWidget* window) {
         auto* edit = window->findChild<QWidget*>(field);
         QVERIFY(edit);
-        // The focus comes from the previous control, as by Tab.
-        if (keys.startsWith(QLatin1String("Tab")))
-            edit->previousInFocusChain()->setFocus(Qt::TabFocusReason);
-        else
-            edit->setFocus(Qt::TabFocusReason);
+        edit->setFocus(Qt::TabFocusReason); // as by Tab: the text is selected
         QObject* result = window->findChild<QObject*>(label);
         QVERIFY(result);
         reader_->Forget();
