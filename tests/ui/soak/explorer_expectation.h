@@ -1,0 +1,46 @@
+// What the main window must show after every event, worked out from its
+// field texts with the number core as the reference: the equation, the
+// verdict with its colour, the marker, the stored k, n and T, and the ends
+// of the last line drawn. A fault stops the work where it happens; what was
+// done before it stays.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+#include "reference.h"
+
+namespace kalvedo {
+class TKalvedo;
+}
+
+namespace kalvedo::soak {
+
+class ExplorerExpectation {
+public:
+    // Starts from what the window shows now.
+    explicit ExplorerExpectation(const TKalvedo& window);
+
+    // A change of any field, with the four texts as they are now.
+    std::optional<Fault> FieldsChanged(const QString& k, const QString& n, const QString& x, const QString& y);
+    // "Nariši".
+    std::optional<Fault> Drawn();
+
+    // Empty when the window shows what it must, otherwise what differs.
+    QString Mismatch(const TKalvedo& window) const;
+
+    double N() const { return n_; }
+    std::int32_t LeftEnd() const { return y1_; }
+
+private:
+    QString equation_;
+    bool onLine_ = false;
+    QPoint marker_;
+    double k_ = 0, n_ = 0, x_ = 0, y_ = 0;
+    std::int32_t y1_ = 0, y2_ = 0;
+};
+
+} // namespace kalvedo::soak

@@ -1,0 +1,118 @@
+#include "random_input.h"
+
+#include <array>
+
+namespace kalvedo::soak {
+
+namespace {
+
+// Digits, the two other characters of a number and what a pupil types by
+// mistake: letters, the comma, blanks, a plus, the exponent letter,
+// Slovenian letters and the middle dot.
+const QString kPrintable = QStringLiteral("0123456789-.0123456789-.aeExz,+ čšŽ·/");
+
+// Texts pasted whole, with the clipboard: well-formed and malformed ones,
+// beyond the double range, infinite, and beyond the marker's 64 bits.
+const std::array<const char*, 30> kPasted = {
+    "1e400", "1e9999", "-1e9999", "--5", "1.2.3", "-", ".", "-0", "", " 12", "12 ", "1,5", "e5", "1e-400",
+    "1.8e308", "-2e308", "1.7e308", "1.845e17", "-1e19", "9e15", "0.9", "2.7", "0.25", "2.5e", "5-", "abc",
+    "0.000000000000000000001", "123456789012345678901234567890", "-.5", "4",
+};
+
+} // namespace
+
+int RandomInput::Below(int count)
+{
+    return std::uniform_int_distribution<int>(0, count - 1)(engine_);
+}
+
+bool RandomInput::Chance(double chance)
+{
+    return std::bernoulli_distribution(chance)(engine_);
+}
+
+Keystroke RandomInput::Key()
+{
+    return Below(10) < 7 ? PrintableKey() : ControlKey();
+}
+
+Keystroke RandomInput::PrintableKey()
+{
+    const QChar c = kPrintable.at(Below(static_cast<int>(kPrintable.size())));
+    Keystroke k;
+    k.text = QString(c);
+    k.character = c.unicode();
+    k.name = QStringLiteral("'%1'").arg(c);
+    if (c.isDigit())
+        k.key = Qt::Key(Qt::Key_0 + c.digitValue());
+    else if (c.unicode() < 128 && c.isLetter())
+        k.key = Qt::Key(c.toUpper().unicode());
+    else if (c.unicode() < 128)
+        k.key = Qt::Key(c.unicode());
+    return k;
+}
+
+Keystroke RandomInput::ControlKey()
+{
+    Keystroke k;
+    switch (Below(12)) {
+    case 0:
+        k = {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), U'\b', QStringLiteral("Backspace")};
+        break;
+    case 1:
+        k = {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), U'\r', QStringLiteral("Enter")};
+        break;
+    case 2:
+        k = {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), U'\x1b', QStringLiteral("Escape")};
+        break;
+    case 3: {
+        // Ctrl with a letter types the control character 1 to 26; C, V, X
+        // and Z (copy, paste, cut, undo) come most often.
+        static const char kLetters[] = "CVXZCVXZABDEFHKLY";
+        const char letter = kLetters[Below(static_cast<int>(sizeof kLetters) - 1)];
+        const char32_t code = static_cast<char32_t>(letter - 'A' + 1);
+        k = {Qt::Key(letter), Qt::ControlModifier, QString(QChar(static_cast<char16_t>(code))), code,
+             QStringLiteral("Ctrl+%1").arg(QChar::fromLatin1(letter))};
+        break;
+    }
+    case 4:
+        k = {Qt::Key_Delete, Qt::NoModifier, {}, std::nullopt, QStringLiteral("Delete")};
+        break;
+    case 5:
+        k = {Qt::Key_Delete, Qt::ShiftModifier, {}, std::nullopt, QStringLiteral("Shift+Delete")};
+        break;
+    case 6:
+        k = {Qt::Key_Insert, Qt::ControlModifier, {}, std::nullopt, QStringLiteral("Ctrl+Insert")};
+        break;
+    case 7:
+        k = {Qt::Key_Home, Qt::NoModifier, {}, std::nullopt, QStringLiteral("Home")};
+        break;
+    case 8:
+        k = {Qt::Key_Left, Qt::ShiftModifier, {}, std::nullopt, QStringLiteral("Shift+Left")};
+        break;
+    case 9:
+        k = {Qt::Key_Up, Qt::NoModifier, {}, std::nullopt, QStringLiteral("Up")};
+        break;
+    case 10:
+        k = {Qt::Key_Down, Qt::NoModifier, {}, std::nullopt, QStringLiteral("Down")};
+        break;
+    default:
+        k = {Qt::Key_Tab, Qt::NoModifier, {}, std::nullopt, QStringLiteral("Tab")};
+        break;
+    }
+    return k;
+}
+
+QString RandomInput::TextToPaste()
+{
+    if (Below(4) == 0) {
+        // A pupil's number: a whole number or one with a few decimals.
+        QString text = QString::number(Below(19) - 9);
+        if (Chance(0.5))
+            text += QLatin1Char('.') + QString::number(Below(1000));
+        return text;
+    }
+    return QString::fromUtf8(kPasted[static_cast<std::size_t>(Below(static_cast<int>(kPasted.size())))]);
+}
+
+} // namespace kalvedo::soak

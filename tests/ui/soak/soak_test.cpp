@@ -1,0 +1,54 @@
+// Tens of thousands of random events through the real windows, with a fixed
+// seed, checking after each one what must always hold (see soak.h).
+#include <QtTest>
+
+#include <cstdio>
+
+#include "program.h"
+#include "soak.h"
+#include "ui/explorer/Unit1.h"
+
+using namespace kalvedo;
+
+namespace {
+
+// Under AddressSanitizer (`make sanitize`, a debug build) every event costs
+// about four times more, so that run takes a third of the events: still
+// every kind of event, box and fault many times over, but not the full
+// length, which only `make test` runs. KALVEDO_SOAK_EVENTS and
+// KALVEDO_SOAK_SEED choose another run.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kEvents = 10000;
+#else
+constexpr int kEvents = 30000;
+#endif
+constexpr std::uint64_t kSeed = 20240613;
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise)
+{
+    bool ok = false;
+    const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : otherwise;
+}
+
+} // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomEventsKeepEveryWindowRight()
+    {
+        testing::Program program;
+        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+        const auto seed = FromEnvironment("KALVEDO_SOAK_SEED", kSeed);
+        const auto events = static_cast<int>(FromEnvironment("KALVEDO_SOAK_EVENTS", kEvents));
+        soak::Soak soak(seed, events);
+        const QString failure = soak.Run();
+        std::printf("%s\n", qPrintable(soak.Summary()));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
