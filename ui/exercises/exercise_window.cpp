@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/look.h"
+#include "platform/memo.h"
 #include "platform/message_box.h"
 #include "ui/common/number_field.h"
 #include "ui/common/number_text.h"
@@ -23,20 +24,9 @@ void SetExerciseLook(Form* window)
 
 QPlainTextEdit* MakeExplanation(Form* window, const QStringList& lines)
 {
-    auto* memo = new QPlainTextEdit(window);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(5, 5, 360, 132);
-    memo->setFont(SansSerif(13, false));
-    memo->setPalette(QApplication::palette());
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setTabChangesFocus(true);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    QPlainTextEdit* memo = MakeMemo(window, QRect(5, 5, 360, 132), lines);
     memo->setAccessibleName(QStringLiteral("Razlaga naloge"));
     memo->setAccessibleDescription(QStringLiteral("Tipka Tab skoči na gumb Zapri in na polja naloge."));
-    memo->setFocus();
     return memo;
 }
 

@@ -30,7 +30,7 @@ TSpremenljivke::TSpremenljivke(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Številske spremenljivke"));
     SetClientSize(370, 351);
     SetPageLook(this);
-    Memo1 = MakeMemo(this, QRect(5, 5, 360, 312), kText);
+    Memo1 = MakePageMemo(this, QRect(5, 5, 360, 312), kText);
     Button1 = MakeCloseButton(this, QPoint(148, 323));
 }
 

@@ -31,7 +31,7 @@ TKSistem::TKSistem(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("Koordinatni sistem"));
     SetClientSize(370, 351);
     SetPageLook(this);
-    Memo1 = MakeMemo(this, QRect(5, 5, 360, 312), kText);
+    Memo1 = MakePageMemo(this, QRect(5, 5, 360, 312), kText);
     Button1 = MakeCloseButton(this, QPoint(148, 323));
 }
 

@@ -40,7 +40,7 @@ TOFunkcijah::TOFunkcijah(QWidget* parent) : Form(parent)
     setWindowTitle(QStringLiteral("O funkcijah"));
     SetClientSize(370, 383);
     SetPageLook(this);
-    Memo1 = MakeMemo(this, QRect(5, 5, 360, 340), kText);
+    Memo1 = MakePageMemo(this, QRect(5, 5, 360, 340), kText);
     Button1 = MakeCloseButton(this, QPoint(148, 355));
 }
 

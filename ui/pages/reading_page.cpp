@@ -6,6 +6,7 @@
 
 #include "platform/form.h"
 #include "platform/look.h"
+#include "platform/memo.h"
 #include "platform/message_box.h"
 
 namespace kalvedo {
@@ -16,22 +17,11 @@ void SetPageLook(Form* page)
     SetTextColor(page, QApplication::palette().color(QPalette::WindowText));
 }
 
-QPlainTextEdit* MakeMemo(Form* page, QRect bounds, const QStringList& lines)
+QPlainTextEdit* MakePageMemo(Form* page, QRect bounds, const QStringList& lines)
 {
-    auto* memo = new QPlainTextEdit(page);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(bounds);
-    memo->setFont(SansSerif(13, false));
-    memo->setPalette(QApplication::palette()); // window-text on window colour
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setTabChangesFocus(true);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    QPlainTextEdit* memo = MakeMemo(page, bounds, lines);
     memo->setAccessibleName(QStringLiteral("Besedilo strani"));
     memo->setAccessibleDescription(QStringLiteral("Tipka Tab skoči na gumb Zapri."));
-    memo->setFocus();
     return memo;
 }
 

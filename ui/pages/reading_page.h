@@ -18,7 +18,7 @@ void SetPageLook(Form* page);
 // The memo box `Memo1` holding `lines`: editable, wrapped between words at
 // the box's width, no scroll bars; Enter makes a new line and Tab moves on.
 // It has the focus at the page's first showing.
-QPlainTextEdit* MakeMemo(Form* page, QRect bounds, const QStringList& lines);
+QPlainTextEdit* MakePageMemo(Form* page, QRect bounds, const QStringList& lines);
 
 // The button `Button1` "Zapri", which ends the showing with mrAbort.
 QPushButton* MakeCloseButton(Form* page, QPoint at);
