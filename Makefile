@@ -50,7 +50,7 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_FUZZ)
 
 # libFuzzer targets for the number core, FUZZ_SECONDS each, with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer. Not part of CI.
