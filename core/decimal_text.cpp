@@ -210,15 +210,21 @@ NumberParts ReadNumber(std::string_view text)
     return parts;
 }
 
+// Up to 128 digits after the point are counted right whatever follows them.
+constexpr std::int64_t kCountedPointDigits = 128;
+
 // The decimal exponent that scales the gathered digits. With an exponent in
-// the text the count of digits after the point is held in a signed byte and
-// the difference wraps at 32 bits, so very long fractions or exponents give
-// unrelated values.
+// the text, a count of more than 128 digits after the point wraps like a
+// signed byte, and the difference wraps at 32 bits, so very long fractions
+// or exponents give unrelated values.
 std::int32_t ScaleExponent(const NumberParts& parts)
 {
     if (!parts.hasExponent)
         return static_cast<std::int32_t>(-std::min<std::int64_t>(parts.pointDigits, kScaleLimit));
-    const auto pointDigits = static_cast<std::int8_t>(static_cast<std::uint8_t>(parts.pointDigits & 0xFF));
+    const std::int32_t pointDigits =
+        parts.pointDigits <= kCountedPointDigits
+            ? static_cast<std::int32_t>(parts.pointDigits)
+            : static_cast<std::int8_t>(static_cast<std::uint8_t>(parts.pointDigits & 0xFF));
     return WrappingSub(static_cast<std::int32_t>(parts.exponent), pointDigits);
 }
 

@@ -79,15 +79,17 @@ INSTANTIATE_TEST_SUITE_P(WellFormed, TextToRealTable, ::testing::Values(
     TextRow{"LongFractionWithoutExponent", "0." + Zeros(299) + "5", 0x1.ac9a7b3b7302f0fcp-995L, 0}
 ), RowName());
 
-// Exponents are 32-bit and wrap; with an exponent the count of digits after
-// the point is a signed byte.
+// Exponents are 32-bit and wrap; with an exponent, up to 128 digits after
+// the point are counted right and a longer count wraps like a signed byte.
 INSTANTIATE_TEST_SUITE_P(Wrapping, TextToRealTable, ::testing::Values(
     TextRow{"ExponentWrapsToZero", "1e4294967296", 1.0L, 0},
     TextRow{"ExponentWrapsToMinusOne", "1e4294967295", 0.1L, 0},
     TextRow{"ExponentWrapsToMostNegative", "2e2147483648", 0.0L, 0},
     TextRow{"ExponentMinusPointDigitsWraps", "1.5e-2147483648", kInf, 0},
     TextRow{"FractionOf127DigitsWithExponent", "0." + Zeros(126) + "1e127", 1.0L, 0},
-    TextRow{"FractionOf128DigitsWithExponent", "0." + Zeros(127) + "1e0", 1e128L, 0},
+    TextRow{"FractionOf128DigitsWithExponent", "0." + Zeros(127) + "1e128", 1.0L, 0},
+    TextRow{"FractionOf128DigitsWithSmallerExponent", "0." + Zeros(126) + "25e130", 2500.0L, 0},
+    TextRow{"FractionOf129DigitsWithExponent", "0." + Zeros(128) + "1e-100", 1e27L, 0},
     TextRow{"FractionOf255DigitsWithExponent", "0." + Zeros(254) + "1e0", 10.0L, 0},
     TextRow{"FractionOf256DigitsWithExponent", "0." + Zeros(255) + "1e0", 1.0L, 0}
 ), RowName());

@@ -18,9 +18,4 @@ QString RealToQString(long double value, int width, int decimals)
     return QString::fromLatin1(RealToText(value, width, decimals));
 }
 
-std::int32_t RoundToPixel(Extended value)
-{
-    return Low32(RoundToInt(value.value()));
-}
-
 } // namespace kalvedo

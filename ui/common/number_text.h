@@ -13,7 +13,4 @@ TextToRealResult TextToReal(const QString& text);
 
 QString RealToQString(long double value, int width, int decimals);
 
-// The nearest whole pixel, of which only the low 32 bits are used.
-std::int32_t RoundToPixel(Extended value);
-
 } // namespace kalvedo

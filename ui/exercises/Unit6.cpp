@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/fp.h"
+#include "core/line.h"
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
@@ -94,15 +94,21 @@ void TPresecisce_premic::EditK1Change()
     Enacba1->SetCaption(Equation(EditK1->text(), EditN1->text(), n1));
     Enacba2->SetCaption(Equation(EditK2->text(), EditN2->text(), n2));
 
-    if (k1 != k2) {
-        const double x = Store((Extended(n2) - n1) / (Extended(k1) - k2));
-        const double y = Store(Extended(k1) * x + n1);
-        Resitev->SetCaption(QStringLiteral("Premici se sekata v točki (") + RealToQString(x, 2, 1) +
-                            QStringLiteral(",") + RealToQString(y, 2, 1) + QStringLiteral(")!"));
-    } else if (n1 == n2) {
+    const Line first{k1, n1};
+    const Line second{k2, n2};
+    switch (HowLinesMeet(first, second)) {
+    case Meeting::Crossing: {
+        const Point meet = Intersection(first, second);
+        Resitev->SetCaption(QStringLiteral("Premici se sekata v točki (") + RealToQString(meet.x, 2, 1) +
+                            QStringLiteral(",") + RealToQString(meet.y, 2, 1) + QStringLiteral(")!"));
+        break;
+    }
+    case Meeting::Same:
         Resitev->SetCaption(QStringLiteral("Ena premica!"));
-    } else {
+        break;
+    case Meeting::Parallel:
         Resitev->SetCaption(QStringLiteral("Vzporedni premici!"));
+        break;
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/fp.h"
+#include "core/line.h"
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
@@ -80,16 +80,22 @@ void TEnacba_premice::Editx1Change()
     const double y1 = FieldValue(Edity1);
     const double y2 = FieldValue(Edity2);
 
-    if (x1 != x2) {
-        const double k = Store((Extended(y2) - y1) / (Extended(x2) - x1));
-        const double n = Store(Extended(y1) - Extended(k) * x1);
-        const QString plus = n < 0 ? QString() : QStringLiteral("+");
-        Resitev->SetCaption(QStringLiteral("y=") + RealToQString(k, 3, 1) + QStringLiteral("·x") + plus +
-                            RealToQString(n, 3, 1));
-    } else if (y1 == y2) {
+    const Point first{x1, y1};
+    const Point second{x2, y2};
+    switch (HowPointsLie(first, second)) {
+    case PointPair::Apart: {
+        const Line line = LineThrough(first, second);
+        const QString plus = line.n < 0 ? QString() : QStringLiteral("+");
+        Resitev->SetCaption(QStringLiteral("y=") + RealToQString(line.k, 3, 1) + QStringLiteral("·x") + plus +
+                            RealToQString(line.n, 3, 1));
+        break;
+    }
+    case PointPair::Same:
         Resitev->SetCaption(QStringLiteral("y=k·x+n"));
-    } else {
+        break;
+    case PointPair::Upright:
         Resitev->SetCaption(QStringLiteral("x=") + Editx1->text());
+        break;
     }
 }
 

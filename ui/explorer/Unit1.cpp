@@ -1,6 +1,6 @@
 #include "ui/explorer/Unit1.h"
 
-#include "core/fp.h"
+#include "core/line.h"
 #include "platform/label.h"
 #include "platform/look.h"
 #include "platform/message_box.h"
@@ -50,7 +50,7 @@ void TKalvedo::EditKChange()
     TX = ReadField(EditTX);
     TY = ReadField(EditTY);
 
-    if (Extended(K) * TX + N == Extended(TY)) {
+    if (LiesOnLine({K, N}, {TX, TY})) {
         LTocka->SetCaption(QStringLiteral("Tocka T leži na grafu!"));
         LTocka->SetColor(clRed);
     } else {
@@ -58,8 +58,8 @@ void TKalvedo::EditKChange()
         LTocka->SetColor(clBlue);
     }
 
-    Tocka->SetLeft(RoundToPixel(Extended(TX) * 50 + 240));
-    Tocka->SetTop(RoundToPixel(Extended(256) - Extended(TY) * 50));
+    Tocka->SetLeft(MarkerLeft(TX));
+    Tocka->SetTop(MarkerTop(TY));
 }
 
 // A field's number, stored as a double; the conversion's status is kept.
@@ -73,11 +73,11 @@ double TKalvedo::ReadField(const NumberField* field)
 // Draws the line across the whole graph, from x = -4.5 to x = 4.5.
 void TKalvedo::BNarisiClick()
 {
-    Y1 = RoundToPixel(Extended(K) * -225 + Extended(N) * 50);
-    Y2 = RoundToPixel(Extended(K) * 225 + Extended(N) * 50);
+    Y1 = LeftEndAbove({K, N});
+    Y2 = RightEndAbove({K, N});
     PBox1->SetPenColor(Barva);
-    PBox1->MoveTo(0, WrappingSub(225, Y1));
-    PBox1->LineTo(450, WrappingSub(225, Y2));
+    PBox1->MoveTo(0, BoxRow(Y1));
+    PBox1->LineTo(kBoxSize, BoxRow(Y2));
 }
 
 void TKalvedo::BPocistiClick()

@@ -3,7 +3,7 @@
 // line cuts off with them, shown in the calculations window.
 #include "ui/explorer/Unit1.h"
 
-#include "core/fp.h"
+#include "core/line.h"
 #include "platform/label.h"
 #include "ui/calculations/Unit8.h"
 #include "ui/common/number_text.h"
@@ -12,16 +12,16 @@ namespace kalvedo {
 
 void TKalvedo::IzracuniClick()
 {
-    const bool crossesXAxis = Extended(K) != 0;
+    const bool crossesXAxis = CrossesXAxis({K, N});
     if (crossesXAxis) {
-        X0 = Store(-Extended(N) / K);
+        X0 = XAxisCrossing({K, N});
         FIzracuni->LabelX0->SetCaption(QStringLiteral("Premica seka x os v tcki (") + RealToQString(X0, 3, 1) +
                                        QStringLiteral(",0)."));
     } else {
         FIzracuni->LabelX0->SetCaption(QStringLiteral("Premica leži na x osi ali pa ji je vzporedna."));
     }
 
-    Y0 = N;
+    Y0 = YAxisCrossing({K, N});
     FIzracuni->LabelY0->SetCaption(QStringLiteral("Premica seka y os v tocki (0,") + RealToQString(Y0, 3, 1) +
                                    QStringLiteral(")."));
 
@@ -29,10 +29,10 @@ void TKalvedo::IzracuniClick()
     // off no triangle; X0 still holds the crossing of an earlier line, so it
     // must not be used. C0 and P then keep their values too.
     if (crossesXAxis) {
-        C0 = Store(Sqrt(Extended(X0) * X0 + Extended(Y0) * Y0));
+        C0 = SegmentLength(X0, Y0);
         FIzracuni->LabelC0->SetCaption(QStringLiteral("Dolžina odseka na premici med osema meri ") +
                                        RealToQString(C0, 3, 2) + QStringLiteral(" enot."));
-        P = Store(Abs(Extended(X0) * Y0 / 2));
+        P = TriangleArea(X0, Y0);
         FIzracuni->LabelP->SetCaption(QStringLiteral("meri ") + RealToQString(P, 3, 1) +
                                       QStringLiteral(" kvadratnih enot."));
     } else {

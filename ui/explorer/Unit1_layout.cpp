@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "core/line.h"
 #include "platform/form.h"
 #include "platform/handler.h"
 #include "platform/label.h"
@@ -119,23 +120,23 @@ void TKalvedo::CreateControls()
     const QFont heading = Verdana(12, true);
 
     // Graphic controls, in painting order: each later one over the earlier.
-    PBox1 = new PaintBox(QStringLiteral("PBox1"), QRect(18, 34, 450, 450), client);
+    PBox1 = new PaintBox(QStringLiteral("PBox1"), QRect(kBoxLeft, kBoxTop, kBoxSize, kBoxSize), client);
     auto* okvir = new Shape(QStringLiteral("Okvir"), Shape::Kind::Rectangle, QRect(8, 24, 470, 470), client);
     okvir->SetBrush(palette().color(QPalette::Base));
     okvir->SetPen(clBlack, 2);
     MakeLabel(client, QStringLiteral("Label1"), {8, 8}, QStringLiteral("Graf linearne funkcije:"), windowFont, clYellow,
               clBlue);
-    MakeTick(client, QStringLiteral("ShapeXos"), QRect(18, 259, 450, 1));
-    MakeTick(client, QStringLiteral("ShapeYos"), QRect(243, 34, 1, 450));
+    MakeTick(client, QStringLiteral("ShapeXos"), QRect(kBoxLeft, kOriginTop, kBoxSize, 1));
+    MakeTick(client, QStringLiteral("ShapeYos"), QRect(kOriginLeft, kBoxTop, 1, kBoxSize));
     MakeLabel(client, QStringLiteral("LabelXos"), {456, 264}, QStringLiteral("x"), axisFont, clBlack, clWhite);
     MakeLabel(client, QStringLiteral("LabelYos"), {224, 40}, QStringLiteral("y"), axisFont, clBlack, clWhite);
     for (int i : {1, 2, 3, 4, -1, -2, -3, -4}) {
         const QString suffix = i > 0 ? QString::number(i) : QStringLiteral("_%1").arg(-i);
-        MakeTick(client, QStringLiteral("ShapeX") + suffix, QRect(243 + 50 * i, 254, 1, 10));
+        MakeTick(client, QStringLiteral("ShapeX") + suffix, QRect(kOriginLeft + kGraphScale * i, kOriginTop - 5, 1, 10));
     }
     for (int i : {-1, -2, -3, -4, 1, 2, 3, 4}) {
         const QString suffix = i > 0 ? QString::number(i) : QStringLiteral("_%1").arg(-i);
-        MakeTick(client, QStringLiteral("ShapeY") + suffix, QRect(239, 259 - 50 * i, 10, 1));
+        MakeTick(client, QStringLiteral("ShapeY") + suffix, QRect(kOriginLeft - 4, kOriginTop - kGraphScale * i, 10, 1));
     }
     MakeLabel(client, QStringLiteral("LabelX1"), {290, 272}, QStringLiteral("1"), axisFont, clBlack, clWhite);
     MakeLabel(client, QStringLiteral("LabelY1"), {226, 203}, QStringLiteral("1"), axisFont, clBlack, clWhite);
@@ -157,7 +158,7 @@ void TKalvedo::CreateControls()
     LTocka->setGeometry(496, 344, 225, 20);
     LTocka->setFont(Verdana(13, true));
     SetColors(LTocka, clBlue, clYellow);
-    Tocka = new Shape(QStringLiteral("Tocka"), Shape::Kind::Circle, QRect(240, 256, 6, 6), client);
+    Tocka = new Shape(QStringLiteral("Tocka"), Shape::Kind::Circle, QRect(kOriginLeft - kMarkerOffset, kOriginTop - kMarkerOffset, kMarkerSize, kMarkerSize), client);
     Tocka->SetBrush(QColor());
     Tocka->SetPen(clBlack, 1);
 
