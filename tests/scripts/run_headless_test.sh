@@ -52,6 +52,22 @@ password_file() { sed -n 's/^ *vncviewer -passwd \([^ ]*\) .*/\1/p' "$scratch/$1
 # The local addresses listening on a TCP port.
 listening_on() { ss -ltnH "sport = :$1" | awk '{ print $4 }' | sort -u | tr '\n' ' '; }
 
+# The local addresses on which the processes of a run (its process group)
+# listen for TCP connections.
+run_listens_on() {
+  local stat fields pids=" "
+  for stat in /proc/[0-9]*/stat; do
+    fields=$(cat "$stat" 2>/dev/null) || continue
+    read -r -a fields <<<"${fields##*) }"
+    [ "${fields[2]}" = "$1" ] && pids+="${stat//[!0-9]/} "
+  done
+  ss -ltnpH | awk -v pids="$pids" '{
+    rest = $0
+    while (match(rest, /pid=[0-9]+/)) {
+      if (index(pids, " " substr(rest, RSTART + 4, RLENGTH - 4) " ")) { print $4; break }
+      rest = substr(rest, RSTART + RLENGTH) } }' | sort -u | tr '\n' ' '
+}
+
 # The security types a VNC server offers (RFB 3.8): 2 is a password, 1 none.
 security_types() {
   exec 4<>"/dev/tcp/127.0.0.1/$1"
@@ -123,6 +139,7 @@ private=$(dirname "$pwfile")
 
 # Listening on 127.0.0.1 only, asking for a password.
 [ "$(listening_on "$port")" = "127.0.0.1:$port " ] || fail "port $port listens on: $(listening_on "$port")"
+[ "$(run_listens_on "$main_pid")" = "127.0.0.1:$port " ] || fail "the run listens on: $(run_listens_on "$main_pid")"
 [ "$(security_types "$port")" = 2 ] || fail "security types offered: $(security_types "$port")"
 
 # With the printed password: the main window, blue, under a menu bar and a
@@ -168,8 +185,8 @@ if [ -n "$(listening_on 5900)" ]; then
   grep -q "^Port 5900 is taken by another program, so Kalvedo uses port $next_port\.$" "$scratch/next.out" ||
     fail "no word that 5900 is taken: $(cat "$scratch/next.out")"
   [ "$next_port" != 5900 ] || fail "printed port 5900 although it is taken"
-  [ "$(listening_on "$next_port")" = "127.0.0.1:$next_port " ] ||
-    fail "port $next_port listens on: $(listening_on "$next_port")"
+  [ "$(run_listens_on "$next_pid")" = "127.0.0.1:$next_port " ] ||
+    fail "the run listens on: $(run_listens_on "$next_pid")"
   # Ctrl+C in the terminal: everything ends and the private folder goes.
   next_private=$(dirname "$(password_file next)")
   kill -INT -- "-$next_pid"
