@@ -31,11 +31,20 @@ fi
 umask 077
 private=$(mktemp -d "${TMPDIR:-/tmp}/kalvedo-run.XXXXXXXX")
 pids=()
+# Ends what the run started, newest first, and removes the private folder;
+# a second Ctrl+C does not cut this short, and what does not end within
+# five seconds is killed.
 finish() {
-  trap - EXIT INT TERM HUP
-  local pid
+  trap '' INT TERM HUP
+  local pid tenths alive
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for ((tenths = 0; tenths < 50; tenths++)); do
+    alive=
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=yes; done
+    [ -n "$alive" ] || break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   rm -rf "$private"
 }
 trap finish EXIT
@@ -89,9 +98,12 @@ pids=($! "${pids[@]}")
 wait_for 60 "${pids[0]}" test -e "$private/window-manager-ready" ||
   fail "The window manager (Openbox) did not start: $(tail -n 3 "$private/openbox.log")"
 
-# VNC passwords are at most eight characters.
+# VNC passwords are at most eight characters. The file is in VNC's own
+# format (the password DES-encrypted with VNC's fixed key), written so that
+# the password never shows in a command line.
 password=$(LC_ALL=C tr -dc 'a-km-np-z2-9' </dev/urandom 2>/dev/null | head -c 8 || true)
-x11vnc -storepasswd "$password" "$private/passwd" >/dev/null 2>&1
+printf '%s' "$password" | openssl enc -provider legacy -provider default -des-ecb \
+  -K e84ad660c4721ae0 -nopad -nosalt -out "$private/passwd"
 
 if [ -n "${KALVEDO_VNC_PORT:-}" ]; then
   port_option=(-rfbport "$KALVEDO_VNC_PORT")
@@ -130,6 +142,11 @@ The password and its file last for this run only.
 Kalvedo ends when you close it (menu "Zapri") or press Ctrl+C here.
 MSG
 
+# Qt's runtime folder, too, lives and ends with the run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$private/runtime
+  mkdir "$XDG_RUNTIME_DIR"
+fi
 QT_QPA_PLATFORM=xcb "$program" &
 pids=($! "${pids[@]}")
 status=0

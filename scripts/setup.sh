@@ -20,6 +20,7 @@ headless=(
   xauth                    # its cookie
   openbox                  # title bars, close boxes, moving windows
   x11vnc                   # serving the screen on 127.0.0.1
+  openssl                  # writing the VNC password file
 )
 # Building and running the tests and benchmarks.
 test=(

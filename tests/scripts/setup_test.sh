@@ -94,7 +94,7 @@ grep -q 'update' "$scratch/apt-get.calls" || fail "with the lock held, the packa
 # The groups: on a machine without the packages of running with no display,
 # `scripts/setup.sh headless` installs those and nothing of the tests.
 states xvfb not-installed xauth not-installed openbox not-installed x11vnc not-installed \
-  vncsnapshot not-installed libgtest-dev not-installed
+  openssl not-installed vncsnapshot not-installed libgtest-dev not-installed
 setup headless
-[ "$asked" = "xvfb xauth openbox x11vnc" ] || fail "headless asked for '$asked'"
+[ "$asked" = "xvfb xauth openbox x11vnc openssl" ] || fail "headless asked for '$asked'"
 echo ok
