@@ -18,14 +18,22 @@ all: build
 
 # Configuring the tree without its tests needs a CMakeLists.txt that knows
 # BUILD_TESTING; until then configuring looks for the test libraries too.
-CONFIGURE_GROUPS := $(if $(shell grep -sw BUILD_TESTING CMakeLists.txt),,test)
+ifeq ($(shell grep -sw BUILD_TESTING CMakeLists.txt),)
+CONFIGURE_GROUPS := test
+TESTS_ON  :=
+TESTS_OFF :=
+else
+CONFIGURE_GROUPS :=
+TESTS_ON  := -DBUILD_TESTING=ON
+TESTS_OFF := -DBUILD_TESTING=OFF
+endif
 
 setup:
 	@scripts/setup.sh build headless test
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBUILD_TESTING=ON -DKALVEDO_WITH_BENCH=ON $(CMAKE_ARGS)
+	  $(TESTS_ON) -DKALVEDO_WITH_BENCH=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the program: a fresh build folder is configured without the tests
@@ -33,7 +41,7 @@ build: setup
 run:
 	@scripts/setup.sh build $(CONFIGURE_GROUPS)
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBUILD_TESTING=OFF -DKALVEDO_WITH_BENCH=OFF $(CMAKE_ARGS)
+	  $(TESTS_OFF) -DKALVEDO_WITH_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS) --target kalvedo
 	@scripts/run.sh $(BUILD)
 
