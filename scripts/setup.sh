@@ -81,8 +81,20 @@ else
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
-# Another apt or dpkg may hold the lock (an update running in the
-# background); wait up to ten minutes for it.
-apt=(apt-get -o DPkg::Lock::Timeout=600)
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt or dpkg may hold the locks (an update running in the
+# background); wait up to ten minutes for them. apt-get waits for dpkg's
+# lock itself, but not for the lock of the package lists, so the update is
+# tried again while that one is held.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+for ((waited = 0; ; waited += 2)); do
+  if output=$("${apt[@]}" update -qq 2>&1); then
+    break
+  fi
+  if ! grep -q 'Could not get lock' <<<"$output" || [ "$waited" -ge 600 ]; then
+    echo "$output" >&2
+    exit 1
+  fi
+  [ "$waited" -gt 0 ] || echo "Waiting for another package manager to let go of the package lists"
+  sleep 2
+done
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -13,26 +13,37 @@ mkdir -p "$scratch/bin"
 # dpkg-query -W -f=FORMAT PACKAGE: the state written in $scratch/state/PACKAGE
 # ("unknown": dpkg has never heard of it); every other package installed.
 cat >"$scratch/bin/dpkg-query" <<'FAKE'
-#!/usr/bin/env bash
-package=${!#}
-format=${2#-f=}
+#!/bin/sh
+for package; do :; done
 state=installed
-[ -f "$FAKE_DPKG/state/$package" ] && state=$(cat "$FAKE_DPKG/state/$package")
+[ -f "$FAKE_DPKG/state/$package" ] && read -r state <"$FAKE_DPKG/state/$package"
 if [ "$state" = unknown ]; then
   echo "dpkg-query: no packages found matching $package" >&2
   exit 1
 fi
-want=install
-case $state in not-installed | config-files) want=unknown ;; esac
-status="$want ok $state"
-format=${format//'${db:Status-Status}'/$state}
-format=${format//'${Status}'/$status}
-printf '%s' "$format"
+case $2 in
+  *'${db:Status-Status}'*) printf '%s' "$state" ;;
+  *)
+    want=install
+    case $state in not-installed | config-files) want=unknown ;; esac
+    printf '%s ok %s' "$want" "$state"
+    ;;
+esac
 FAKE
-# apt-get: while $scratch/locked exists another package manager holds the
-# lock, and apt-get fails at once unless told to wait for it.
+# apt-get as Debian 12's behaves while another package manager holds the
+# locks: $scratch/locked holds dpkg's lock, which apt-get waits for only
+# when told to; $scratch/lists-locked holds the package lists' lock for as
+# many more tries as it says, and apt-get update fails at once on it.
 cat >"$scratch/bin/apt-get" <<'FAKE'
 #!/usr/bin/env bash
+if [[ " $* " == *" update "* ]] && [ -s "$FAKE_DPKG/lists-locked" ]; then
+  tries=$(cat "$FAKE_DPKG/lists-locked")
+  if [ "$tries" -gt 0 ]; then
+    echo $((tries - 1)) >"$FAKE_DPKG/lists-locked"
+    echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1 (apt-get)" >&2
+    exit 100
+  fi
+fi
 if [ -e "$FAKE_DPKG/locked" ] && [[ " $* " != *" -o DPkg::Lock::Timeout="[1-9]* ]]; then
   echo "E: Could not get lock /var/lib/dpkg/lock-frontend" >&2
   exit 100
@@ -82,14 +93,25 @@ for row in "${cases[@]}"; do
   esac
 done
 
-# Another package manager holding the lock: setup.sh waits for it, both for
-# the package lists and for the installation.
+# Another package manager holding the locks: setup.sh waits for it, both
+# for the package lists and for the installation.
 states kalvedo-probe not-installed
 touch "$scratch/locked"
+echo 2 >"$scratch/lists-locked"
 setup build kalvedo-probe
-rm "$scratch/locked"
-[ "$asked" = kalvedo-probe ] || fail "with the lock held, apt-get installed '$asked'"
-grep -q 'update' "$scratch/apt-get.calls" || fail "with the lock held, the package lists were not updated"
+rm "$scratch/locked" "$scratch/lists-locked"
+[ "$asked" = kalvedo-probe ] || fail "with the locks held, apt-get installed '$asked'"
+grep -q 'update' "$scratch/apt-get.calls" || fail "with the locks held, the package lists were not updated"
+
+# A failing update that is not about a lock ends setup.sh at once.
+states kalvedo-probe not-installed
+echo 1 >"$scratch/lists-locked"
+sed -i 's/Could not get lock/Temporary failure resolving/' "$scratch/bin/apt-get"
+if PATH="$scratch/bin:$PATH" FAKE_DPKG=$scratch "$source_dir/scripts/setup.sh" kalvedo-probe >/dev/null 2>&1; then
+  fail "setup.sh went on after a failed update"
+fi
+sed -i 's/Temporary failure resolving/Could not get lock/' "$scratch/bin/apt-get"
+rm "$scratch/lists-locked"
 
 # The groups: on a machine without the packages of running with no display,
 # `scripts/setup.sh headless` installs those and nothing of the tests.
