@@ -1,5 +1,6 @@
 # The two everyday commands: `make run` and `make test`.
-# Both install what is missing, configure and build first.
+# Both install what is missing, configure and build first: `make run` only
+# what the program needs, `make test` everything the tests need.
 
 BUILD      ?= build
 BUILD_REL  ?= build-release
@@ -15,22 +16,40 @@ FUZZ_SECONDS ?= 60
 
 all: build
 
+# Configuring the tree without its tests needs a CMakeLists.txt that knows
+# BUILD_TESTING; until then configuring looks for the test libraries too.
+ifeq ($(shell grep -sw BUILD_TESTING CMakeLists.txt),)
+CONFIGURE_GROUPS := test
+TESTS_ON  :=
+TESTS_OFF :=
+else
+CONFIGURE_GROUPS :=
+TESTS_ON  := -DBUILD_TESTING=ON
+TESTS_OFF := -DBUILD_TESTING=OFF
+endif
+
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh build headless test
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
-
-build: setup $(BUILD)/CMakeCache.txt
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $(TESTS_ON) -DKALVEDO_WITH_BENCH=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program: a fresh build folder is configured without the tests
+# and benchmarks, an existing one is kept as it is.
+run:
+	@scripts/setup.sh build $(CONFIGURE_GROUPS)
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  $(TESTS_OFF) -DKALVEDO_WITH_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target kalvedo
 	@scripts/run.sh $(BUILD)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: setup
+bench:
+	@scripts/setup.sh build test
 	cmake -S . -B $(BUILD_REL) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 	cmake --build $(BUILD_REL) -j $(JOBS)
 	@scripts/bench.sh $(BUILD_REL)
@@ -55,13 +74,14 @@ clean:
 # libFuzzer targets for the number core, FUZZ_SECONDS each, with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer. Not part of CI.
 fuzz:
-	@scripts/setup.sh clang libclang-rt-14-dev
+	@scripts/setup.sh build fuzz
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_FUZZ=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # The eight windows as PNG files in docs/screenshots/, rendered offscreen.
-screenshots: setup
+screenshots:
+	@scripts/setup.sh build test
 	cmake -S . -B $(BUILD_REL) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 	cmake --build $(BUILD_REL) -j $(JOBS) --target kalvedo_screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD_REL)/bench/kalvedo_screenshots docs/screenshots

@@ -1,6 +1,19 @@
 #!/usr/bin/env bash
-# Starts Kalvedo from a build folder. On a machine with no display at all it
-# serves the program over VNC, reachable from this machine only.
+# Starts Kalvedo from a build folder: scripts/run.sh [BUILD_DIR]
+#
+# With a display it simply starts the program. On a machine with no display
+# at all it serves the program over VNC, reachable from this machine only:
+#   - a virtual X screen (Xvfb, its display number chosen by Xvfb itself,
+#     open only to holders of a fresh cookie);
+#   - Openbox on it, so that every window has a title bar and a close box
+#     and can be moved;
+#   - x11vnc on 127.0.0.1 only, with a password made for this run.
+# The cookie and the password live in a private temporary folder, readable
+# by the user alone and removed when the run ends, however it ends.
+#
+# KALVEDO_VNC_PORT chooses the VNC port. Unset, the first free port from
+# 5900 on is taken, and a port other than 5900 is said so; a chosen port
+# that is taken ends the run with a message.
 set -euo pipefail
 build=${1:-build}
 program="$build/ui/explorer/kalvedo"
@@ -13,24 +26,129 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$program"
 fi
 
-# No display: a virtual X screen, shown through a VNC server that listens on
-# 127.0.0.1 only. (Qt's own VNC platform in this Qt version cannot be bound
-# to one address, so it would be reachable from the whole network.)
-"$(dirname "$0")/setup.sh" xvfb x11vnc
-screen=:57
-Xvfb "$screen" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb ${vnc:-} 2>/dev/null || true' EXIT
-sleep 1
-x11vnc -display "$screen" -localhost -rfbport 5900 -forever -shared -nopw -quiet >/dev/null 2>&1 &
-vnc=$!
+"$(dirname "$0")/setup.sh" headless
+
+umask 077
+private=$(mktemp -d "${TMPDIR:-/tmp}/kalvedo-run.XXXXXXXX")
+pids=()
+# Ends what the run started, newest first, and removes the private folder;
+# a second Ctrl+C does not cut this short, and what does not end within
+# five seconds is killed.
+finish() {
+  trap '' INT TERM HUP
+  local pid tenths alive
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for ((tenths = 0; tenths < 50; tenths++)); do
+    alive=
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=yes; done
+    [ -n "$alive" ] || break
+    sleep 0.1
+  done
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  rm -rf "$private"
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# Waits up to $1 seconds until the command that follows succeeds; fails
+# early once the process $2 has ended.
+wait_for() {
+  local seconds=$1 pid=$2 tenths=0
+  shift 2
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || return 1
+    tenths=$((tenths + 1))
+    [ "$tenths" -le $((seconds * 10)) ] || return 1
+    sleep 0.1
+  done
+}
+
+# The X cookie, written for any display number (family "wild", no number),
+# since Xvfb picks the number only when it starts.
+export XAUTHORITY=$private/Xauthority
+echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" |
+  xauth -q -f "$XAUTHORITY" nmerge - 2>/dev/null
+
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 1024x768x24 \
+  3>"$private/display" >"$private/xvfb.log" 2>&1 &
+pids=($! "${pids[@]}")
+wait_for 60 "${pids[0]}" test -s "$private/display" ||
+  fail "The virtual screen (Xvfb) did not start: $(tail -n 3 "$private/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$private/display")"
+
+# Openbox with Debian's settings, except for the desktop's own menu, which
+# is left empty: a right click beside the windows offers nothing to start.
+mkdir -p "$private/config/openbox"
+cat >"$private/config/openbox/menu.xml" <<'MENU'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_menu xmlns="http://openbox.org/3.4/menu">
+  <menu id="root-menu" label="Kalvedo"/>
+</openbox_menu>
+MENU
+XDG_CONFIG_HOME=$private/config openbox --sm-disable \
+  --startup "touch '$private/window-manager-ready'" >"$private/openbox.log" 2>&1 &
+pids=($! "${pids[@]}")
+wait_for 60 "${pids[0]}" test -e "$private/window-manager-ready" ||
+  fail "The window manager (Openbox) did not start: $(tail -n 3 "$private/openbox.log")"
+
+# VNC passwords are at most eight characters. The file is in VNC's own
+# format (the password DES-encrypted with VNC's fixed key), written so that
+# the password never shows in a command line.
+password=$(LC_ALL=C tr -dc 'a-km-np-z2-9' </dev/urandom 2>/dev/null | head -c 8 || true)
+printf '%s' "$password" | openssl enc -provider legacy -provider default -des-ecb \
+  -K e84ad660c4721ae0 -nopad -nosalt -out "$private/passwd"
+
+if [ -n "${KALVEDO_VNC_PORT:-}" ]; then
+  port_option=(-rfbport "$KALVEDO_VNC_PORT")
+else
+  port_option=(-autoport 5900)
+fi
+# 127.0.0.1 only: -noipv6 alone still leaves an IPv6 socket on every
+# address at port 5900, which -rfbportv6 -1 closes.
+x11vnc -display "$DISPLAY" -auth "$XAUTHORITY" -norc -rfbauth "$private/passwd" \
+  -listen 127.0.0.1 -allow 127.0.0.1 -noipv6 -rfbportv6 -1 "${port_option[@]}" -forever -shared \
+  >"$private/x11vnc.out" 2>"$private/x11vnc.log" &
+pids=($! "${pids[@]}")
+if ! wait_for 60 "${pids[0]}" grep -q '^PORT=' "$private/x11vnc.out"; then
+  if grep -q 'could not obtain listening port' "$private/x11vnc.log"; then
+    fail "Port ${KALVEDO_VNC_PORT:-5900} on 127.0.0.1 is taken by another program, so Kalvedo" \
+      "cannot be served there. Choose a free port with KALVEDO_VNC_PORT=<port>," \
+      "or leave KALVEDO_VNC_PORT unset to take the first free port from 5900 on."
+  fi
+  fail "The VNC server (x11vnc) did not start: $(tail -n 3 "$private/x11vnc.log")"
+fi
+port=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$private/x11vnc.out" | head -n 1)
+
+if [ -z "${KALVEDO_VNC_PORT:-}" ] && [ "$port" != 5900 ]; then
+  echo "Port 5900 is taken by another program, so Kalvedo uses port $port."
+fi
 cat <<MSG
-There is no display on this machine, so Kalvedo is served over VNC
-on 127.0.0.1, port 5900, reachable from this machine only.
-Connect with a VNC viewer to localhost:5900, for example:
-    vncviewer localhost:5900
+There is no display on this machine, so Kalvedo is served over VNC:
+    address   127.0.0.1, port $port (reachable from this machine only)
+    password  $password
+Connect with a VNC viewer, for example:
+    vncviewer 127.0.0.1::$port
+    vncviewer -passwd $private/passwd 127.0.0.1::$port
 From another computer, tunnel it first:
-    ssh -L 5900:localhost:5900 <this machine>
+    ssh -L 5900:127.0.0.1:$port <this machine>
+The password and its file last for this run only.
 Kalvedo ends when you close it (menu "Zapri") or press Ctrl+C here.
 MSG
-DISPLAY=$screen "$program"
+
+# Qt's runtime folder, too, lives and ends with the run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$private/runtime
+  mkdir "$XDG_RUNTIME_DIR"
+fi
+QT_QPA_PLATFORM=xcb "$program" &
+pids=($! "${pids[@]}")
+status=0
+wait "${pids[0]}" || status=$?
+exit "$status"

@@ -1,29 +1,76 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kalvedo needs to build, test and run.
-# Does nothing when they are all there. Uses apt-get as root, sudo otherwise.
+# Installs the Debian packages Kalvedo needs, by group:
+#   scripts/setup.sh [GROUP|PACKAGE ...]
+# With no argument: everything `make test` needs (build, headless, test).
+# Does nothing when they are all there. Uses apt-get as root, sudo otherwise,
+# and waits for another package manager to let go of its lock.
 set -euo pipefail
 
-packages=(
+# Building and running the program.
+build=(
   build-essential g++ cmake make pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-base-private-dev
-  libjpeg62-turbo-dev
-  libgtest-dev googletest libbenchmark-dev
-  fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev
+  qt6-base-dev qt6-base-private-dev
+  qt6-qpa-plugins          # Qt's windowing plugins, xcb and offscreen
+  libjpeg62-turbo-dev      # the author's picture
+  fonts-dejavu-core        # the windows' fonts
 )
-# Extra packages a target asks for: scripts/setup.sh [extra ...]
-packages+=("$@")
+# Running it on a machine with no display (scripts/run.sh).
+headless=(
+  xvfb                     # the virtual screen
+  xauth                    # its cookie
+  openbox                  # title bars, close boxes, moving windows
+  x11vnc                   # serving the screen on 127.0.0.1
+  openssl                  # writing the VNC password file
+)
+# Building and running the tests and benchmarks.
+test=(
+  libgtest-dev googletest
+  libbenchmark-dev
+  desktop-file-utils appstream   # validating the menu entry and metainfo
+  dpkg-dev                 # dpkg-shlibdeps, for the Debian package
+  vncsnapshot              # the run test's VNC client
+  imagemagick              # the run test reads pixels of its snapshot
+  python3                  # the run test holds a port with a listener
+  iproute2                 # ss: what listens where
+  wmctrl                   # the run test closes the main window as its close box would
+)
+# make package
+package=(dpkg-dev)
+# make fuzz
+fuzz=(clang libclang-rt-14-dev)
+
+[ $# -gt 0 ] || set -- build headless test
+packages=()
+for wanted in "$@"; do
+  case $wanted in
+    build | headless | test | package | fuzz)
+      declare -n group=$wanted
+      packages+=("${group[@]}")
+      unset -n group
+      ;;
+    *) packages+=("$wanted") ;;
+  esac
+done
+
+# Any installed state counts: a package whose triggers are still pending or
+# awaited is installed and works.
+installed() {
+  case $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) in
+    installed | triggers-pending | triggers-awaited) return 0 ;;
+    *) return 1 ;;
+  esac
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
+# Each package once, in the order asked.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
 echo "Installing missing Debian packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -34,6 +81,20 @@ else
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt or dpkg may hold the locks (an update running in the
+# background); wait up to ten minutes for them. apt-get waits for dpkg's
+# lock itself, but not for the lock of the package lists, so the update is
+# tried again while that one is held.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+for ((waited = 0; ; waited += 2)); do
+  if output=$("${apt[@]}" update -qq 2>&1); then
+    break
+  fi
+  if ! grep -q 'Could not get lock' <<<"$output" || [ "$waited" -ge 600 ]; then
+    echo "$output" >&2
+    exit 1
+  fi
+  [ "$waited" -gt 0 ] || echo "Waiting for another package manager to let go of the package lists"
+  sleep 2
+done
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

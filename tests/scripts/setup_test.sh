@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# scripts/setup.sh against a fake dpkg-query, apt-get and id on PATH: which
+# packages it takes for installed, by the state dpkg reports, and how it
+# calls apt-get for the others. Nothing is installed.
+# Usage: setup_test.sh SOURCE_DIR SCRATCH_DIR
+set -euo pipefail
+source_dir=$1 scratch=$2
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$scratch"
+mkdir -p "$scratch/bin"
+# dpkg-query -W -f=FORMAT PACKAGE: the state written in $scratch/state/PACKAGE
+# ("unknown": dpkg has never heard of it); every other package installed.
+cat >"$scratch/bin/dpkg-query" <<'FAKE'
+#!/bin/sh
+for package; do :; done
+state=installed
+[ -f "$FAKE_DPKG/state/$package" ] && read -r state <"$FAKE_DPKG/state/$package"
+if [ "$state" = unknown ]; then
+  echo "dpkg-query: no packages found matching $package" >&2
+  exit 1
+fi
+case $2 in
+  *'${db:Status-Status}'*) printf '%s' "$state" ;;
+  *)
+    want=install
+    case $state in not-installed | config-files) want=unknown ;; esac
+    printf '%s ok %s' "$want" "$state"
+    ;;
+esac
+FAKE
+# apt-get as Debian 12's behaves while another package manager holds the
+# locks: $scratch/locked holds dpkg's lock, which apt-get waits for only
+# when told to; $scratch/lists-locked holds the package lists' lock for as
+# many more tries as it says, and apt-get update fails at once on it.
+cat >"$scratch/bin/apt-get" <<'FAKE'
+#!/usr/bin/env bash
+if [[ " $* " == *" update "* ]] && [ -s "$FAKE_DPKG/lists-locked" ]; then
+  tries=$(cat "$FAKE_DPKG/lists-locked")
+  if [ "$tries" -gt 0 ]; then
+    echo $((tries - 1)) >"$FAKE_DPKG/lists-locked"
+    echo "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 1 (apt-get)" >&2
+    exit 100
+  fi
+fi
+if [ -e "$FAKE_DPKG/locked" ] && [[ " $* " != *" -o DPkg::Lock::Timeout="[1-9]* ]]; then
+  echo "E: Could not get lock /var/lib/dpkg/lock-frontend" >&2
+  exit 100
+fi
+echo "$*" >>"$FAKE_DPKG/apt-get.calls"
+FAKE
+printf '#!/bin/sh\necho 0\n' >"$scratch/bin/id"
+chmod +x "$scratch/bin/"*
+
+# setup ARGUMENTS...: runs setup.sh with the states written in
+# $scratch/state; sets `asked` to what apt-get was asked to install.
+setup() {
+  rm -f "$scratch/apt-get.calls"
+  PATH="$scratch/bin:$PATH" FAKE_DPKG=$scratch "$source_dir/scripts/setup.sh" "$@" >/dev/null ||
+    fail "setup.sh $* failed"
+  asked=
+  if [ -f "$scratch/apt-get.calls" ]; then
+    asked=$(grep -E '(^| )install ' "$scratch/apt-get.calls" | sed 's/.*--no-install-recommends //')
+  fi
+}
+# states PACKAGE STATE ...: what dpkg says of these; all else is installed.
+states() {
+  rm -rf "$scratch/state"
+  mkdir "$scratch/state"
+  while [ $# -gt 0 ]; do echo "$2" >"$scratch/state/$1"; shift 2; done
+}
+
+# name  state  installed?
+cases=(
+  "installed_and_configured installed yes"
+  "waiting_for_its_triggers triggers-pending yes"
+  "awaiting_another_package triggers-awaited yes"
+  "only_unpacked unpacked no"
+  "half_configured half-configured no"
+  "half_installed half-installed no"
+  "removed_with_its_settings_kept config-files no"
+  "not_installed not-installed no"
+  "never_heard_of unknown no"
+)
+for row in "${cases[@]}"; do
+  read -r name state installed <<<"$row"
+  states kalvedo-probe "$state"
+  setup build kalvedo-probe
+  case $installed in
+    yes) [ -z "$asked" ] || fail "$name: '$state' is installed, yet apt-get was asked for '$asked'" ;;
+    no) [ "$asked" = kalvedo-probe ] || fail "$name: '$state' is not installed, yet apt-get was asked for '$asked'" ;;
+  esac
+done
+
+# Another package manager holding the locks: setup.sh waits for it, both
+# for the package lists and for the installation.
+states kalvedo-probe not-installed
+touch "$scratch/locked"
+echo 2 >"$scratch/lists-locked"
+setup build kalvedo-probe
+rm "$scratch/locked" "$scratch/lists-locked"
+[ "$asked" = kalvedo-probe ] || fail "with the locks held, apt-get installed '$asked'"
+grep -q 'update' "$scratch/apt-get.calls" || fail "with the locks held, the package lists were not updated"
+
+# A failing update that is not about a lock ends setup.sh at once.
+states kalvedo-probe not-installed
+echo 1 >"$scratch/lists-locked"
+sed -i 's/Could not get lock/Temporary failure resolving/' "$scratch/bin/apt-get"
+if PATH="$scratch/bin:$PATH" FAKE_DPKG=$scratch "$source_dir/scripts/setup.sh" kalvedo-probe >/dev/null 2>&1; then
+  fail "setup.sh went on after a failed update"
+fi
+sed -i 's/Temporary failure resolving/Could not get lock/' "$scratch/bin/apt-get"
+rm "$scratch/lists-locked"
+
+# The groups: on a machine without the packages of running with no display,
+# `scripts/setup.sh headless` installs those and nothing of the tests.
+states xvfb not-installed xauth not-installed openbox not-installed x11vnc not-installed \
+  openssl not-installed vncsnapshot not-installed libgtest-dev not-installed
+setup headless
+[ "$asked" = "xvfb xauth openbox x11vnc openssl" ] || fail "headless asked for '$asked'"
+echo ok
