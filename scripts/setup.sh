@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential g++ cmake make pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-base-private-dev
+  qt6-translations-l10n # Qt's own texts in Slovenian (the edit boxes' context menu)
   libjpeg62-turbo-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
