@@ -133,11 +133,6 @@ void NumberField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (IsAltGrCharacter(event)) {
-        insert(event->text());
-        event->accept();
-        return;
-    }
     QLineEdit::keyPressEvent(event);
 }
 

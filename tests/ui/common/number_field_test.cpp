@@ -77,6 +77,8 @@ private slots:
     void firstKeyAfterEnteringReplacesText();
     void unfilteredEditingKeys_data();
     void unfilteredEditingKeys();
+    void comingBackKeepsCaret_data();
+    void comingBackKeepsCaret();
     void altAndMetaKeysTypeNothing_data();
     void altAndMetaKeysTypeNothing();
     void altGrTypesThroughFilter_data();
@@ -293,6 +295,44 @@ void NumberFieldTest::firstKeyAfterEnteringReplacesText()
     }));
     if (target == Kalvedo->EditK)
         QCOMPARE(Kalvedo->LabelEnacba->text(), QStringLiteral("y=3·x+0"));
+}
+
+void NumberFieldTest::comingBackKeepsCaret_data()
+{
+    QTest::addColumn<QString>("away");
+    QTest::newRow("the refusal message") << "refusal";
+    QTest::newRow("the context menu") << "context menu";
+    QTest::newRow("the exit confirmation answered No") << "exit confirmation";
+}
+
+// The focus comes back to the field from a box or a menu: the caret is
+// where it was, so the next digit goes there and replaces nothing.
+void NumberFieldTest::comingBackKeepsCaret()
+{
+    QFETCH(QString, away);
+    field_->setCursorPosition(1);
+    if (away == QLatin1String("refusal")) {
+        MessageBoxes boxes;
+        KeyToFocus(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+    } else if (away == QLatin1String("context menu")) {
+        const QPoint inside = field_->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, field_->mapToGlobal(inside));
+        QApplication::sendEvent(field_, &event);
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        menu->close();
+    } else {
+        std::vector<SeenBox> seen;
+        AnswerMessageBox(seen, QStringLiteral("&No"));
+        Kalvedo->Zapri1->trigger();
+        QCOMPARE(seen.size(), std::size_t{1});
+    }
+    Kalvedo->activateWindow(); // what the desktop does when a box closes
+    QTRY_VERIFY(Kalvedo->isActiveWindow());
+    QTRY_VERIFY(field_->hasFocus());
+    KeyToFocus(Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QCOMPARE(field_->text(), QStringLiteral("152"));
 }
 
 void NumberFieldTest::altAndMetaKeysTypeNothing_data()
