@@ -11,6 +11,7 @@ build=(
   build-essential g++ cmake make pkg-config
   qt6-base-dev qt6-base-private-dev
   qt6-qpa-plugins          # Qt's windowing plugins, xcb and offscreen
+  qt6-translations-l10n    # Qt's own texts in Slovenian (the edit boxes' context menu)
   libjpeg62-turbo-dev      # the author's picture
   fonts-dejavu-core        # the windows' fonts
 )

@@ -33,10 +33,11 @@ for path in usr/bin/kalvedo usr/share/applications/$id.desktop usr/share/metainf
 done
 
 # The dependencies: computed ones for the libraries, and Qt's windowing
-# plugins, which the program loads at run time.
+# plugins and Slovenian texts, which the program loads at run time.
 depends=$(field Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins \
+               qt6-translations-l10n; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 satisfied() { # one alternative: "name" or "name (op version)"

@@ -1,5 +1,6 @@
 #include "ui/common/number_field.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -18,16 +19,48 @@ namespace {
 constexpr int kWidth = 41;
 constexpr int kHeight = 21;
 
-// The character a key press types, if it types one.
+// The modifiers that matter here: the keypad's and the layout group's say
+// nothing about what a key does.
+Qt::KeyboardModifiers Modifiers(const QKeyEvent* event)
+{
+    return event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+}
+
+// AltGr typing a character of the layout ("@", "€", "[" on the Slovenian
+// one). Qt on Windows reports AltGr as Ctrl+Alt; on X11 AltGr brings no Alt.
+bool IsAltGrCharacter(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = Modifiers(event);
+    const bool ctrlAlt = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier) && !(mods & Qt::MetaModifier);
+    return ctrlAlt && !event->text().isEmpty() && event->text().at(0).isPrint();
+}
+
+// Alt or Meta with a key: a menu key, never typing.
+bool IsMenuKey(const QKeyEvent* event)
+{
+    return (Modifiers(event) & (Qt::AltModifier | Qt::MetaModifier)) && !IsAltGrCharacter(event);
+}
+
+// The character a key press types, if it types one. Ctrl with a letter
+// types the control characters 1 to 26, Ctrl+Enter the line feed and
+// Ctrl+Backspace the character 127, as the keyboard gives them on the
+// program's first platform.
 std::optional<char32_t> TypedCharacter(const QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const QString text = event->text();
+    if (IsAltGrCharacter(event))
+        return text.toUcs4().value(0);
+    const Qt::KeyboardModifiers mods = Modifiers(event);
     if (mods & (Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
     const int key = event->key();
     if (mods & Qt::ControlModifier) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return static_cast<char32_t>(key - Qt::Key_A + 1);
+        if (key == Qt::Key_Backspace)
+            return U'\x7f';
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return U'\n';
         return std::nullopt;
     }
     switch (key) {
@@ -41,10 +74,17 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent* event)
     default:
         break;
     }
-    const QString text = event->text();
     if (text.isEmpty() || !text.at(0).isPrint())
         return std::nullopt;
     return text.toUcs4().value(0);
+}
+
+// The focus leaves only for a while: for another window (a message box),
+// a popup (the context menu) or the menu bar.
+bool IsAway(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -79,10 +119,13 @@ bool NumberField::Accepts(char32_t key)
 
 void NumberField::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+    if (Modifiers(event) == Qt::NoModifier && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         spinner_->Step(event->key() == Qt::Key_Up ? +1 : -1);
         event->accept();
+        return;
+    }
+    if (IsMenuKey(event)) {
+        event->ignore();
         return;
     }
     const std::optional<char32_t> typed = TypedCharacter(event);
@@ -102,6 +145,21 @@ void NumberField::inputMethodEvent(QInputMethodEvent* event)
         }
     }
     QLineEdit::inputMethodEvent(event);
+}
+
+void NumberField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    const bool returning = entered_ && IsAway(event->reason());
+    if (!returning && event->reason() != Qt::MouseFocusReason)
+        selectAll();
+    entered_ = true;
+}
+
+void NumberField::focusOutEvent(QFocusEvent* event)
+{
+    entered_ = IsAway(event->reason());
+    QLineEdit::focusOutEvent(event);
 }
 
 // When its window is first shown the spinner writes its position into the

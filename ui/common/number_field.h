@@ -3,12 +3,18 @@
 // and a change notification on every change of the text, whoever makes it.
 //
 // Every typed character reaches the window's key-press handler before the
-// edit box acts on it: printable characters, Backspace (8), Enter (13),
-// Escape (27) and Ctrl with a letter (1 to 26). The handler may clear the
-// character (set it to the null character); then it is dropped. Editing that
-// does not come as a character (Delete, Shift+Insert, Ctrl+Insert,
-// Shift+Delete, the context menu) is not filtered. Up and Down step the
-// spinner.
+// edit box acts on it: printable characters (AltGr's included), Backspace
+// (8), Ctrl+Enter (10), Enter (13), Escape (27), Ctrl with a letter (1 to 26)
+// and Ctrl+Backspace (127). The handler may clear the character (set it to
+// the null character); then it is dropped. Editing that does not come as a
+// character (Delete, Ctrl+Delete, Shift+Insert, Ctrl+Insert, Shift+Delete,
+// the context menu) is not filtered. Up and Down step the spinner. Alt or
+// Meta with a key types nothing: such keys belong to the menu's Alt letters.
+//
+// Entered other than by a mouse click (Tab, the window's first showing, a
+// shortcut), the field selects its whole text, so that the first accepted
+// character replaces it. Coming back to it after a message box, a menu or its
+// context menu leaves the caret and the selection as they were.
 #pragma once
 
 #include <QLineEdit>
@@ -41,6 +47,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -49,6 +57,9 @@ private:
     UpDown* spinner_;
     KeyPressHandler keyPress_;
     bool shown_ = false;
+    // The field is its window's current control: it keeps that while the
+    // focus is only away in another window, a menu or a popup.
+    bool entered_ = false;
 };
 
 // The key-press handler of the filtered fields: a key that is not a number

@@ -3,10 +3,10 @@
 
 namespace kalvedo {
 
-// Sets the title "Kalvedo", creates the eight windows in their order into
-// their global variables (the main window first, running its creation event;
-// the other seven hidden) and shows the main window centred with the k field
-// focused. Needs a QApplication.
+// Sets the title "Kalvedo", has Qt word its own texts in Slovenian, creates
+// the eight windows in their order into their global variables (the main
+// window first, running its creation event; the other seven hidden) and shows
+// the main window centred with the k field focused. Needs a QApplication.
 void CreateForms();
 
 // Destroys every window created by CreateForms(), the last created first.

@@ -1,22 +1,54 @@
-// The number field under the pupil's keys and mouse, on the main window's
-// k field: the keystroke filter, the spinner, Tab, and the change
-// notification.
+// The number field under the pupil's keys and mouse, mostly on the main
+// window's k field: the keystroke filter, the spinner, entering the field,
+// Alt and AltGr, its context menu, and the change notification.
+#include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
+#include "exercises/exercise_testing.h"
 #include "platform/label.h"
 #include "platform/up_down.h"
 #include "program.h"
 #include "ui/common/number_field.h"
+#include "ui/exercises/Unit6.h"
 #include "ui/explorer/Unit1.h"
 
 using namespace kalvedo;
 using namespace kalvedo::testing;
 
 namespace {
+
 const QString kRefusal = QStringLiteral("Vneseš lahko samo piko, minus ali številke!");
+
+// A number field of the main window or of the intersection window, by name.
+NumberField* FieldNamed(const QString& name)
+{
+    for (QWidget* window : {static_cast<QWidget*>(Kalvedo), static_cast<QWidget*>(Presecisce_premic)})
+        if (auto* field = window->findChild<NumberField*>(name))
+            return field;
+    return nullptr;
 }
+
+// Runs `work` while the window of `field` is shown: the main window is; the
+// intersection window is opened from the menu and then closed.
+bool WhileWindowOfShown(const QWidget* field, const std::function<void()>& work)
+{
+    if (field->window() == Kalvedo) {
+        work();
+        return true;
+    }
+    return WhileShown(Kalvedo->Preseiedvehpremic1, Presecisce_premic, Presecisce_premic->Button1, work);
+}
+
+// A key as the keyboard sends it to the control with the focus, through the
+// program's shortcuts first.
+void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, modifiers);
+}
+
+} // namespace
 
 class NumberFieldTest : public QObject {
     Q_OBJECT
@@ -41,6 +73,17 @@ private slots:
     void spinnerSteps();
     void upAndDownKeysStep();
     void tabSelectsWholeText();
+    void firstKeyAfterEnteringReplacesText_data();
+    void firstKeyAfterEnteringReplacesText();
+    void unfilteredEditingKeys_data();
+    void unfilteredEditingKeys();
+    void comingBackKeepsCaret_data();
+    void comingBackKeepsCaret();
+    void altAndMetaKeysTypeNothing_data();
+    void altAndMetaKeysTypeNothing();
+    void altGrTypesThroughFilter_data();
+    void altGrTypesThroughFilter();
+    void contextMenuIsSlovenian();
     void settingSameTextIsNoChange();
 
 private:
@@ -65,6 +108,16 @@ void NumberFieldTest::refusedKeyShowsMessageAndChangesNothing_data()
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << "";
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << "";
     QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Ctrl+Shift+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                          << "";
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << "";
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Ctrl+K") << int(Qt::Key_K) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Ctrl+U") << int(Qt::Key_U) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Shift+Backspace") << int(Qt::Key_Backspace) << int(Qt::ShiftModifier) << "";
 }
 
 void NumberFieldTest::refusedKeyShowsMessageAndChangesNothing()
@@ -110,6 +163,32 @@ void NumberFieldTest::numberKeysPassOneByOne()
     QTest::keyClicks(field_, typed);
     QCOMPARE(field_->text(), typed);
     QTEST(Kalvedo->LabelEnacba->text(), "equation");
+}
+
+void NumberFieldTest::unfilteredEditingKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << "-23";
+    QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << "-";
+    QTest::newRow("Shift+Delete cuts") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << "-";
+}
+
+// Editing that does not come as a character is not filtered: no message,
+// and the text changes.
+void NumberFieldTest::unfilteredEditingKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Retype(field_, QStringLiteral("-123"));
+    field_->setCursorPosition(1);
+    if (modifiers == Qt::ShiftModifier)
+        field_->setSelection(1, 3);
+    MessageBoxes boxes;
+    QTest::keyClick(field_, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTEST(field_->text(), "after");
+    QCOMPARE(boxes.seen.size(), std::size_t{0});
 }
 
 void NumberFieldTest::deleteKeyIsNotFiltered()
@@ -175,6 +254,191 @@ void NumberFieldTest::tabSelectsWholeText()
     QCOMPARE(Kalvedo->EditN->selectedText(), QStringLiteral("0"));
     QTest::keyClicks(Kalvedo->EditN, QStringLiteral("3"));
     QCOMPARE(Kalvedo->EditN->text(), QStringLiteral("3"));
+}
+
+void NumberFieldTest::firstKeyAfterEnteringReplacesText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the k field at start") << "start" << "EditK" << "3";
+    QTest::newRow("Tab into the n field") << "Tab" << "EditN" << "3";
+    QTest::newRow("Shift+Tab back into the k field") << "Shift+Tab" << "EditK" << "3";
+    QTest::newRow("Tab into the intersection window's first field at its first showing") << "Tab" << "EditK1"
+                                                                                          << "3";
+    QTest::newRow("a mouse click places the caret only") << "click" << "EditN" << "03";
+}
+
+// The pupil enters a field holding "0" and types "3".
+void NumberFieldTest::firstKeyAfterEnteringReplacesText()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, field);
+    program_.reset();
+    program_ = std::make_unique<Program>(); // the program just started
+    QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+    NumberField* target = FieldNamed(field);
+    QVERIFY(target);
+    QVERIFY(WhileWindowOfShown(target, [&] {
+        if (how == QLatin1String("Tab")) {
+            for (int i = 0; i < 5 && QApplication::focusWidget() != target; ++i)
+                KeyToFocus(Qt::Key_Tab, Qt::NoModifier, {});
+        } else if (how == QLatin1String("Shift+Tab")) {
+            Kalvedo->EditN->setFocus(Qt::MouseFocusReason);
+            KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier, {});
+        } else if (how == QLatin1String("click")) {
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 8, target->height() / 2));
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
+        KeyToFocus(Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+        QTEST(target->text(), "after");
+    }));
+    if (target == Kalvedo->EditK)
+        QCOMPARE(Kalvedo->LabelEnacba->text(), QStringLiteral("y=3·x+0"));
+}
+
+void NumberFieldTest::comingBackKeepsCaret_data()
+{
+    QTest::addColumn<QString>("away");
+    QTest::newRow("the refusal message") << "refusal";
+    QTest::newRow("the context menu") << "context menu";
+    QTest::newRow("the exit confirmation answered No") << "exit confirmation";
+}
+
+// The focus comes back to the field from a box or a menu: the caret is
+// where it was, so the next digit goes there and replaces nothing.
+void NumberFieldTest::comingBackKeepsCaret()
+{
+    QFETCH(QString, away);
+    field_->setCursorPosition(1);
+    if (away == QLatin1String("refusal")) {
+        MessageBoxes boxes;
+        KeyToFocus(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+    } else if (away == QLatin1String("context menu")) {
+        const QPoint inside = field_->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, field_->mapToGlobal(inside));
+        QApplication::sendEvent(field_, &event);
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        menu->close();
+    } else {
+        std::vector<SeenBox> seen;
+        AnswerMessageBox(seen, QStringLiteral("&No"));
+        Kalvedo->Zapri1->trigger();
+        QCOMPARE(seen.size(), std::size_t{1});
+    }
+    Kalvedo->activateWindow(); // what the desktop does when a box closes
+    QTRY_VERIFY(Kalvedo->isActiveWindow());
+    QTRY_VERIFY(field_->hasFocus());
+    KeyToFocus(Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QCOMPARE(field_->text(), QStringLiteral("152"));
+}
+
+void NumberFieldTest::altAndMetaKeysTypeNothing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    struct Combination {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    const Combination combinations[] = {
+        {"Alt+X", Qt::Key_X, Qt::AltModifier, "x"},
+        {"Alt+Q", Qt::Key_Q, Qt::AltModifier, "q"},
+        {"Alt+N", Qt::Key_N, Qt::AltModifier, "n"},
+        {"Alt+5", Qt::Key_5, Qt::AltModifier, "5"},
+        {"Alt+minus", Qt::Key_Minus, Qt::AltModifier, "-"},
+        {"Alt+comma", Qt::Key_Comma, Qt::AltModifier, ","},
+        {"Alt+Space", Qt::Key_Space, Qt::AltModifier, " "},
+        {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier, "\b"},
+        {"Alt+Shift+X", Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X"},
+        {"Meta+X", Qt::Key_X, Qt::MetaModifier, "x"},
+        {"Meta+5", Qt::Key_5, Qt::MetaModifier, "5"},
+        {"Ctrl+Meta+X", Qt::Key_X, Qt::ControlModifier | Qt::MetaModifier, "\x18"},
+        {"Ctrl+Alt+X", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "\x18"},
+    };
+    for (const char* field : {"EditK", "EditK1", "EditN1"})
+        for (const Combination& c : combinations)
+            QTest::addRow("%s in %s", c.name, field)
+                << QString::fromLatin1(field) << int(c.key) << int(c.modifiers) << QString::fromLatin1(c.text);
+}
+
+// Alt or Meta with a key belongs to the menu: in a field, filtered or not,
+// it types nothing and shows nothing.
+void NumberFieldTest::altAndMetaKeysTypeNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    NumberField* target = FieldNamed(field);
+    QVERIFY(target);
+    QVERIFY(WhileWindowOfShown(target, [&] {
+        Retype(target, QStringLiteral("0.5"));
+        QSignalSpy changes(target, &NumberField::Changed);
+        MessageBoxes boxes;
+        KeyToFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(target->text(), QStringLiteral("0.5"));
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(boxes.seen.size(), std::size_t{0});
+    }));
+}
+
+void NumberFieldTest::altGrTypesThroughFilter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("refused");
+    const int windows = Qt::ControlModifier | Qt::AltModifier; // how Qt reports AltGr on Windows
+    QTest::newRow("digit by AltGr, Windows") << int(Qt::Key_5) << windows << "5" << "125" << false;
+    QTest::newRow("minus by AltGr+Shift, Windows")
+        << int(Qt::Key_Minus) << int(windows | Qt::ShiftModifier) << "-" << "12-" << false;
+    QTest::newRow("at sign by AltGr+V, Windows") << int(Qt::Key_V) << windows << "@" << "12" << true;
+    QTest::newRow("euro sign by AltGr+E, Windows") << int(Qt::Key_E) << windows << "€" << "12" << true;
+    QTest::newRow("digit by AltGr, X11") << int(Qt::Key_5) << int(Qt::GroupSwitchModifier) << "5" << "125" << false;
+    QTest::newRow("euro sign by AltGr+E, X11") << 0x20ac << 0 << "€" << "12" << true;
+    QTest::newRow("backslash by AltGr+Q, X11") << int(Qt::Key_Backslash) << 0 << "\\" << "12" << true;
+}
+
+// AltGr types the characters of the Slovenian layout; they pass the filter
+// like any other typed character.
+void NumberFieldTest::altGrTypesThroughFilter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    field_->setCursorPosition(2);
+    MessageBoxes boxes;
+    KeyToFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
+    QTEST(field_->text(), "after");
+    QCOMPARE(boxes.seen.size(), std::size_t{refused ? 1u : 0u});
+    if (refused)
+        QCOMPARE(boxes.seen[0].text, kRefusal);
+}
+
+// The edit box's own context menu speaks Slovenian.
+void NumberFieldTest::contextMenuIsSlovenian()
+{
+    const QPoint inside = field_->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, field_->mapToGlobal(inside));
+    QApplication::sendEvent(field_, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+    menu->close();
+    QCOMPARE(items, (QStringList{"&Razveljavi", "&Uveljavi", "&Izreži", "S&kopiraj", "Pri&lepi", "Izbriši",
+                                 "Izberi vse"}));
 }
 
 void NumberFieldTest::settingSameTextIsNoChange()

@@ -1,6 +1,7 @@
 #include "random_input.h"
 
 #include <array>
+#include <utility>
 
 namespace kalvedo::soak {
 
@@ -52,10 +53,37 @@ Keystroke RandomInput::PrintableKey()
     return k;
 }
 
+// Alt or Meta held with a printable key: a menu key, which types nothing.
+Keystroke RandomInput::MenuKey()
+{
+    static const std::array<std::pair<Qt::KeyboardModifiers, const char*>, 4> kHeld = {{
+        {Qt::AltModifier, "Alt"},
+        {Qt::MetaModifier, "Meta"},
+        {Qt::AltModifier | Qt::ShiftModifier, "Alt+Shift"},
+        {Qt::MetaModifier | Qt::ShiftModifier, "Meta+Shift"},
+    }};
+    Keystroke k = PrintableKey();
+    const auto& [modifiers, name] = kHeld[static_cast<std::size_t>(Below(static_cast<int>(kHeld.size())))];
+    k.modifiers = modifiers;
+    k.character.reset();
+    k.name = QStringLiteral("%1+%2").arg(QLatin1String(name), k.name);
+    return k;
+}
+
+// AltGr typing a character: Ctrl+Alt as Qt reports it on Windows, or the
+// layout's group switch on X11. The character passes the filter.
+Keystroke RandomInput::AltGrKey()
+{
+    Keystroke k = PrintableKey();
+    k.modifiers = Chance(0.5) ? (Qt::ControlModifier | Qt::AltModifier) : Qt::GroupSwitchModifier;
+    k.name = QStringLiteral("AltGr+") + k.name;
+    return k;
+}
+
 Keystroke RandomInput::ControlKey()
 {
     Keystroke k;
-    switch (Below(12)) {
+    switch (Below(14)) {
     case 0:
         k = {Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"), U'\b', QStringLiteral("Backspace")};
         break;
@@ -95,6 +123,12 @@ Keystroke RandomInput::ControlKey()
         break;
     case 10:
         k = {Qt::Key_Down, Qt::NoModifier, {}, std::nullopt, QStringLiteral("Down")};
+        break;
+    case 11:
+        k = MenuKey();
+        break;
+    case 12:
+        k = AltGrKey();
         break;
     default:
         k = {Qt::Key_Tab, Qt::NoModifier, {}, std::nullopt, QStringLiteral("Tab")};

@@ -1,6 +1,6 @@
 // What a pupil might do to a number field, drawn from a seeded generator so
-// that every run does the same: keys of every kind, control characters
-// included, and texts to paste, malformed ones among them.
+// that every run does the same: keys of every kind, control characters,
+// Alt, Meta and AltGr included, and texts to paste, malformed ones among them.
 #pragma once
 
 #include <QString>
@@ -37,6 +37,8 @@ public:
 private:
     Keystroke PrintableKey();
     Keystroke ControlKey();
+    Keystroke MenuKey();
+    Keystroke AltGrKey();
 
     std::mt19937_64 engine_;
 };

@@ -170,13 +170,14 @@ void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField
     default:
         break;
     }
-    field->setFocus();
+    field->setFocus(Qt::MouseFocusReason);
 
     const QString before = field->text();
     const int kind = input_.Below(10);
     if (kind < 6) {
         const Keystroke key = input_.Key();
         const bool refused = field != unfiltered && key.character && !IsNumberKey(*key.character);
+        const bool menuKey = !key.character && (key.modifiers & (Qt::AltModifier | Qt::MetaModifier));
         const bool step = key.key == Qt::Key_Up || key.key == Qt::Key_Down;
         Step(key.name + QStringLiteral(" in ") + field->objectName(), [&] {
             if (refused)
@@ -184,6 +185,8 @@ void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField
             Press(field, key);
             if (refused && field->text() != before)
                 Fail(key.name, QStringLiteral("a refused key changed \"%1\" to \"%2\"\n").arg(before, field->text()));
+            if (menuKey && field->text() != before)
+                Fail(key.name, QStringLiteral("a menu key changed \"%1\" to \"%2\"\n").arg(before, field->text()));
             if (step)
                 CheckStep(before, field->text());
         });

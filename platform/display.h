@@ -1,0 +1,20 @@
+// The application object, created so that a machine with no display to show
+// windows on gets an explanation instead of Qt's abort.
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+namespace kalvedo {
+
+// Creates the application object. When Qt can reach no display (none is
+// named, or the one named does not answer), says in Slovenian and English
+// that the program needs a graphical desktop and how to get one, and ends
+// the process with exit code 1. `argc` must outlive the application object.
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
+
+// The explanation printed then.
+const char* NoDisplayExplanation();
+
+} // namespace kalvedo
