@@ -10,6 +10,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev
+  valgrind  # make bench / make startup-count: instructions to the first paint
 )
 # Extra packages a target asks for: scripts/setup.sh [extra ...]
 packages+=("$@")
