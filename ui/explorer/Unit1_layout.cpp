@@ -3,7 +3,6 @@
 #include "ui/explorer/Unit1.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,7 +62,6 @@ TKalvedo::TKalvedo(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Kalvedo"));
     setWindowTitle(QStringLiteral("Kalvedo"));
-    setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));
     CreateMenu();
     CreateControls();
     ConnectHandlers();
