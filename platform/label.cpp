@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include <QPalette>
+#include <QStyle>
 
 namespace kalvedo {
 
@@ -54,6 +55,42 @@ void Label::SetColor(const QColor& background)
 QColor Label::Color() const
 {
     return palette().color(QPalette::Window);
+}
+
+} // namespace kalvedo
+
+namespace kalvedo {
+
+// A label of a plain text that never wraps, with no margin, indent, frame or
+// buddy: the size QLabel would give it, from one measurement of its text.
+// (An empty label is as wide as an average letter; QLabel says how wide.)
+// QLabel measures the text three times (unwrapped, on one line and wrapped as
+// narrowly as it goes), which for such a label all come out the same.
+bool Label::MeasuresOnce() const
+{
+    return !text().isEmpty() && textFormat() == Qt::PlainText && !wordWrap() && margin() == 0 && indent() == 0 &&
+           frameWidth() == 0 && !buddy();
+}
+
+QSize Label::sizeHint() const
+{
+    if (!MeasuresOnce())
+        return QLabel::sizeHint();
+    ensurePolished();
+    const QString caption = text();
+    const Qt::Alignment align =
+        QStyle::visualAlignment(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    // Centring would only round; the size is what counts.
+    const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const QMargins around = contentsMargins();
+    const QSize aroundSize(around.left() + around.right(), around.top() + around.bottom());
+    const QRect text = fontMetrics().boundingRect(0, 0, 2000 - aroundSize.width(), 2000, flags, caption);
+    return (text.size() + aroundSize).expandedTo(minimumSize());
+}
+
+QSize Label::minimumSizeHint() const
+{
+    return MeasuresOnce() ? sizeHint() : QLabel::minimumSizeHint();
 }
 
 } // namespace kalvedo
