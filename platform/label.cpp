@@ -57,15 +57,10 @@ QColor Label::Color() const
     return palette().color(QPalette::Window);
 }
 
-} // namespace kalvedo
-
-namespace kalvedo {
-
-// A label of a plain text that never wraps, with no margin, indent, frame or
-// buddy: the size QLabel would give it, from one measurement of its text.
-// (An empty label is as wide as an average letter; QLabel says how wide.)
-// QLabel measures the text three times (unwrapped, on one line and wrapped as
-// narrowly as it goes), which for such a label all come out the same.
+// QLabel measures its text three times for a size (unwrapped, on one line
+// and wrapped as narrowly as it goes). For a label of plain text that never
+// wraps, with no margin, indent, frame or buddy, the three come out the same,
+// so it is measured once. An empty label keeps QLabel's own answer.
 bool Label::MeasuresOnce() const
 {
     return !text().isEmpty() && textFormat() == Qt::PlainText && !wordWrap() && margin() == 0 && indent() == 0 &&
@@ -84,8 +79,8 @@ QSize Label::sizeHint() const
     const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
     const QMargins around = contentsMargins();
     const QSize aroundSize(around.left() + around.right(), around.top() + around.bottom());
-    const QRect text = fontMetrics().boundingRect(0, 0, 2000 - aroundSize.width(), 2000, flags, caption);
-    return (text.size() + aroundSize).expandedTo(minimumSize());
+    const QRect measured = fontMetrics().boundingRect(0, 0, 2000 - aroundSize.width(), 2000, flags, caption);
+    return (measured.size() + aroundSize).expandedTo(minimumSize());
 }
 
 QSize Label::minimumSizeHint() const

@@ -45,7 +45,6 @@ void CreateForms()
     SetUpFloatingPoint();
     InitResources();
     SetApplicationTitle(QStringLiteral("Kalvedo"));
-    // Every window shows the application's icon; none loads its own copy.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));
     CreateForm(Kalvedo);
     CreateForm(Avtor);
