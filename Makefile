@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 .PHONY: all setup build run test bench sanitize clean
-.PHONY: fuzz screenshots
+.PHONY: fuzz screenshots startup-count
 
 BUILD_FUZZ   ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -53,6 +53,14 @@ bench:
 	cmake -S . -B $(BUILD_REL) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 	cmake --build $(BUILD_REL) -j $(JOBS)
 	@scripts/bench.sh $(BUILD_REL)
+	@scripts/startup_count.sh $(BUILD_REL)
+
+# Start-up of Kalvedo and of the minimal Qt program to the first paint, in
+# instructions counted by valgrind: a figure that machine load does not move.
+startup-count: setup
+	cmake -S . -B $(BUILD_REL) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+	cmake --build $(BUILD_REL) -j $(JOBS) --target kalvedo bench_startup
+	@scripts/startup_count.sh $(BUILD_REL)
 
 sanitize: setup
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DKALVEDO_SANITIZE=ON -DKALVEDO_WITH_BENCH=OFF $(CMAKE_ARGS)

@@ -1,20 +1,27 @@
 #include "platform/accessible.h"
 
 #include <QAccessibleWidget>
+#include <QSet>
 #include <QWidget>
 
 namespace kalvedo {
 
 namespace {
 
-constexpr char kPictureRole[] = "kalvedoPictureRole";
+// Qt asks every installed factory about every object it builds an interface
+// for, once per class of its ancestry; a set lookup keeps that question
+// cheap for the many controls that are not pictures.
+QSet<const QObject*>& Pictures()
+{
+    static auto* pictures = new QSet<const QObject*>; // outlives every widget
+    return *pictures;
+}
 
 QAccessibleInterface* PictureFactory(const QString&, QObject* object)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->property(kPictureRole).toBool())
+    if (!Pictures().contains(object))
         return nullptr; // Qt's own interface
-    return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
 }
 
 } // namespace
@@ -26,7 +33,8 @@ void SetPictureRole(QWidget* widget)
         return true;
     }();
     (void)installed;
-    widget->setProperty(kPictureRole, true);
+    Pictures().insert(widget);
+    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Pictures().remove(gone); });
 }
 
 } // namespace kalvedo

@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include <QPalette>
+#include <QStyle>
 
 namespace kalvedo {
 
@@ -54,6 +55,37 @@ void Label::SetColor(const QColor& background)
 QColor Label::Color() const
 {
     return palette().color(QPalette::Window);
+}
+
+// QLabel measures its text three times for a size (unwrapped, on one line
+// and wrapped as narrowly as it goes). For a label of plain text that never
+// wraps, with no margin, indent, frame or buddy, the three come out the same,
+// so it is measured once. An empty label keeps QLabel's own answer.
+bool Label::MeasuresOnce() const
+{
+    return !text().isEmpty() && textFormat() == Qt::PlainText && !wordWrap() && margin() == 0 && indent() == 0 &&
+           frameWidth() == 0 && !buddy();
+}
+
+QSize Label::sizeHint() const
+{
+    if (!MeasuresOnce())
+        return QLabel::sizeHint();
+    ensurePolished();
+    const QString caption = text();
+    const Qt::Alignment align =
+        QStyle::visualAlignment(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    // Centring would only round; the size is what counts.
+    const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const QMargins around = contentsMargins();
+    const QSize aroundSize(around.left() + around.right(), around.top() + around.bottom());
+    const QRect measured = fontMetrics().boundingRect(0, 0, 2000 - aroundSize.width(), 2000, flags, caption);
+    return (measured.size() + aroundSize).expandedTo(minimumSize());
+}
+
+QSize Label::minimumSizeHint() const
+{
+    return MeasuresOnce() ? sizeHint() : QLabel::minimumSizeHint();
 }
 
 } // namespace kalvedo

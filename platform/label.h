@@ -25,7 +25,11 @@ public:
     // then read the label as `prefix`, a blank and the caption.
     void SetAccessiblePrefix(const QString& prefix);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
+    bool MeasuresOnce() const;
     void UpdateAccessibleName();
 
     Size size_;

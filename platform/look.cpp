@@ -1,13 +1,40 @@
 #include "platform/look.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
 namespace kalvedo {
 
+namespace {
+
+// The family that shows a designed one. Qt, asked for a family that is not
+// installed, searches fontconfig for a stand-in at every new size and weight;
+// that search settles on DejaVu Sans for both designed families wherever
+// DejaVu Sans is installed. The table says so once, so that every request
+// finds its font directly. A designed family that is installed stays itself.
+QString InstalledFamily(const QString& designed)
+{
+    static const QHash<QString, QString> standIns = [] {
+        const QString standIn = QStringLiteral("DejaVu Sans");
+        const QStringList installed = QFontDatabase::families();
+        QHash<QString, QString> table;
+        if (!installed.contains(standIn, Qt::CaseInsensitive))
+            return table;
+        for (const QString& family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Verdana")})
+            if (!installed.contains(family, Qt::CaseInsensitive))
+                table.insert(family, standIn);
+        return table;
+    }();
+    return standIns.value(designed, designed);
+}
+
+} // namespace
+
 QFont MakeFont(const QString& family, int pixelSize, bool bold)
 {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -9,17 +9,22 @@ namespace kalvedo {
 
 QPlainTextEdit* MakeMemo(QWidget* parent, QRect bounds, const QStringList& lines)
 {
-    auto* memo = new QPlainTextEdit(parent);
+    // A text box lays out its first line in every font it is given while it
+    // is built. Built apart from its window, with its text before its own
+    // font, it lays out only in the application's font, which is loaded
+    // already; the window's and its own font wait until it is first shown.
+    auto* memo = new QPlainTextEdit;
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setFont(SansSerif(13, false));
+    memo->setParent(parent, Qt::Widget);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(bounds);
-    memo->setFont(SansSerif(13, false));
     memo->setPalette(QApplication::palette()); // window-text on window colour
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
     memo->setFocus();
     return memo;
 }

@@ -1,6 +1,8 @@
 #include "platform/up_down.h"
 
 #include <QLineEdit>
+#include <QList>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -11,6 +13,19 @@
 namespace kalvedo {
 
 namespace {
+
+// One palette for all equal palettes. The style keeps a drawn bevel under
+// the identity of its palette, and every arrow has a palette of its own:
+// shared, the arrows of the same size and state draw their bevel once.
+const QPalette& SharedPalette(const QPalette& palette)
+{
+    static QList<QPalette> known;
+    for (const QPalette& p : known)
+        if (p == palette)
+            return p;
+    known.append(palette);
+    return known.last();
+}
 
 // One arrow of the spinner: a small raised button with a black triangle,
 // drawn by hand since the style's arrows vanish at this size.
@@ -28,6 +43,7 @@ protected:
         QStylePainter painter(this);
         QStyleOptionButton option;
         option.initFrom(this);
+        option.palette = SharedPalette(option.palette);
         option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
         const QPointF c = QRectF(rect()).center();

@@ -90,13 +90,16 @@ bool IsAway(Qt::FocusReason reason)
 } // namespace
 
 NumberField::NumberField(const QString& name, const QString& spinnerName, QPoint topLeft, QWidget* parent)
-    : QLineEdit(QStringLiteral("0"), parent)
+    : QLineEdit(parent)
 {
     setObjectName(name);
     setGeometry(topLeft.x(), topLeft.y(), kWidth, kHeight);
     setFont(SansSerif(11, true));
     setAcceptDrops(false);
     setMaxLength(32767);
+    // The text comes last: every change of font or length before it would
+    // lay the text out once more.
+    setText(QStringLiteral("0"));
     spinner_ = new UpDown(spinnerName, this, -4, 4, parent);
     connect(this, &QLineEdit::textChanged, this, &NumberField::Changed);
 }

@@ -3,7 +3,6 @@
 #include "ui/explorer/Unit1.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,7 +63,6 @@ TKalvedo::TKalvedo(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Kalvedo"));
     setWindowTitle(QStringLiteral("Kalvedo"));
-    setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));
     CreateMenu();
     CreateControls();
     ConnectHandlers();
