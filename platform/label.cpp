@@ -56,4 +56,12 @@ QColor Label::Color() const
     return palette().color(QPalette::Window);
 }
 
+Label* MakeCaption(QWidget* parent, const QString& name, QPoint at, const QString& caption)
+{
+    auto* label = new Label(name, caption, parent);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
 } // namespace kalvedo

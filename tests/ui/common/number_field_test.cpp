@@ -18,18 +18,16 @@ namespace {
 const QString kRefusal = QStringLiteral("Vneseš lahko samo piko, minus ali številke!");
 }
 
-class NumberFieldTest : public QObject {
+class NumberFieldTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        program_ = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+        WindowTest::init();
         field_ = Kalvedo->EditK;
         Retype(field_, QStringLiteral("12"));
     }
-    void cleanup() { program_.reset(); }
 
     void refusedKeyShowsMessageAndChangesNothing_data();
     void refusedKeyShowsMessageAndChangesNothing();
@@ -44,7 +42,6 @@ private slots:
     void settingSameTextIsNoChange();
 
 private:
-    std::unique_ptr<Program> program_;
     NumberField* field_ = nullptr;
 };
 
@@ -77,16 +74,15 @@ void NumberFieldTest::refusedKeyShowsMessageAndChangesNothing()
     field_->setCursorPosition(1);
     QSignalSpy changes(field_, &NumberField::Changed);
 
-    std::vector<SeenBox> seen;
-    AnswerMessageBox(seen);
+    MessageBoxes boxes;
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(field_, &press);
 
-    QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen[0].title, QStringLiteral("Kalvedo"));
-    QCOMPARE(seen[0].text, kRefusal);
-    QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
-    QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Kalvedo"));
+    QCOMPARE(boxes.seen[0].text, kRefusal);
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(field_->text(), QStringLiteral("12"));
     QCOMPARE(field_->cursorPosition(), 1);
     QCOMPARE(changes.count(), 0);
