@@ -7,6 +7,8 @@ BUILD_REL  ?= build-release
 BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# WERROR=ON turns compiler warnings into errors, as CI builds.
+WERROR     ?= OFF
 
 .PHONY: all setup build run test bench sanitize clean
 .PHONY: fuzz screenshots startup-count
@@ -16,32 +18,20 @@ FUZZ_SECONDS ?= 60
 
 all: build
 
-# Configuring the tree without its tests needs a CMakeLists.txt that knows
-# BUILD_TESTING; until then configuring looks for the test libraries too.
-ifeq ($(shell grep -sw BUILD_TESTING CMakeLists.txt),)
-CONFIGURE_GROUPS := test
-TESTS_ON  :=
-TESTS_OFF :=
-else
-CONFIGURE_GROUPS :=
-TESTS_ON  := -DBUILD_TESTING=ON
-TESTS_OFF := -DBUILD_TESTING=OFF
-endif
-
 setup:
 	@scripts/setup.sh build headless test
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  $(TESTS_ON) -DKALVEDO_WITH_BENCH=ON $(CMAKE_ARGS)
+	  -DBUILD_TESTING=ON -DKALVEDO_WITH_BENCH=ON -DKALVEDO_WERROR=$(WERROR) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the program: a fresh build folder is configured without the tests
 # and benchmarks, an existing one is kept as it is.
 run:
-	@scripts/setup.sh build $(CONFIGURE_GROUPS)
+	@scripts/setup.sh build
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  $(TESTS_OFF) -DKALVEDO_WITH_BENCH=OFF $(CMAKE_ARGS)
+	  -DBUILD_TESTING=OFF -DKALVEDO_WITH_BENCH=OFF $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS) --target kalvedo
 	@scripts/run.sh $(BUILD)
 
@@ -63,11 +53,11 @@ startup-count: setup
 	@scripts/startup_count.sh $(BUILD_REL)
 
 sanitize: setup
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DKALVEDO_SANITIZE=ON -DKALVEDO_WITH_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DKALVEDO_SANITIZE=ON -DKALVEDO_WITH_BENCH=OFF \
+	  -DKALVEDO_WERROR=$(WERROR) $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  ctest --output-on-failure -j $(JOBS)
 
 .PHONY: package

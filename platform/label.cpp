@@ -88,4 +88,12 @@ QSize Label::minimumSizeHint() const
     return MeasuresOnce() ? sizeHint() : QLabel::minimumSizeHint();
 }
 
+Label* MakeCaption(QWidget* parent, const QString& name, QPoint at, const QString& caption)
+{
+    auto* label = new Label(name, caption, parent);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
 } // namespace kalvedo

@@ -18,7 +18,6 @@ public:
     Label(const QString& name, const QString& caption, QWidget* parent, Size size = Size::Auto);
 
     void SetCaption(const QString& caption);
-    QString Caption() const { return text(); }
     void SetColor(const QColor& background);
     QColor Color() const;
     // For a caption that needs its context to be understood: screen readers
@@ -35,5 +34,8 @@ private:
     Size size_;
     QString prefix_;
 };
+
+// A label at `at` in its parent's font that sizes itself to its caption.
+Label* MakeCaption(QWidget* parent, const QString& name, QPoint at, const QString& caption);
 
 } // namespace kalvedo

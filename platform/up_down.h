@@ -16,7 +16,6 @@ class UpDown : public QWidget {
 public:
     UpDown(const QString& name, QLineEdit* associate, int min, int max, QWidget* parent);
 
-    int Position() const { return position_; }
     // One step up (+1) or down (-1). It starts from the edit box's text when
     // that is a whole number within the range, otherwise from the last
     // position. A step beyond a bound leaves the text alone.

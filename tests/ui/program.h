@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/explorer/Unit1.h"
 #include "ui/explorer/startup.h"
 
 namespace kalvedo::testing {
@@ -26,6 +29,31 @@ public:
     ~Program() { DestroyForms(); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+};
+
+// The fixture of a window test: the program's windows, created afresh for
+// every test function, with the main window shown. A test class derives
+// from it; an init() or cleanup() of its own calls this one's.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init()
+    {
+        program_ = std::make_unique<Program>();
+        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+    }
+    void cleanup() { program_.reset(); }
+
+    // Ends the program's windows and creates them anew, as at a new start.
+    void RestartProgram()
+    {
+        program_.reset();
+        program_ = std::make_unique<Program>();
+    }
+
+private:
+    std::unique_ptr<Program> program_;
 };
 
 // A message box as the pupil saw it.
@@ -57,37 +85,63 @@ inline QTimer* WhenModalOpens(std::function<void(QWidget*)> answer)
     return timer;
 }
 
-// Records the next message box and presses its button `press` (its text,
-// such as "OK" or "&No"); an empty `press` closes it by its close box.
-inline void AnswerMessageBox(std::vector<SeenBox>& seen, const QString& press = QStringLiteral("OK"))
-{
-    WhenModalOpens([&seen, press](QWidget* modal) {
+// Answers every message box that opens while it lives, from inside the
+// box's modal loop once it is the active window and so takes keys, and
+// keeps what each box showed. `answer` must close the box; by default it
+// presses "OK". Any other window that opens modally meanwhile is kept as
+// "<not a message box>" and closed.
+class MessageBoxes {
+public:
+    using Answer = std::function<void(QMessageBox*)>;
+
+    // Presses the button with the text `button`, such as "OK" or "&No"; an
+    // empty text closes the box by its close box.
+    static Answer Press(const QString& button)
+    {
+        return [button](QMessageBox* box) {
+            if (!button.isEmpty())
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == button)
+                        return b->click();
+            box->close();
+        };
+    }
+
+    explicit MessageBoxes(Answer answer = Press(QStringLiteral("OK")))
+        : answer_(std::move(answer)), before_(QApplication::activeModalWidget())
+    {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+        timer_.start();
+    }
+
+    std::vector<SeenBox> seen;
+
+private:
+    void AnswerOpenBox()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == before_ || modal == answered_ || !modal->isVisible() || !modal->isActiveWindow())
+            return;
+        answered_ = modal;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
             seen.push_back({modal->windowTitle(), QStringLiteral("<not a message box>"), QMessageBox::NoIcon, {}});
             modal->close();
             return;
         }
-        SeenBox s{box->windowTitle(), box->text(), box->icon(), {}};
+        SeenBox shown{box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton* b : box->buttons())
-            s.buttons << b->text();
-        seen.push_back(s);
-        if (press.isEmpty()) {
-            box->close();
-            return;
-        }
-        for (QAbstractButton* b : box->buttons())
-            if (b->text() == press)
-                return b->click();
-        box->close();
-    });
-}
+            shown.buttons << b->text();
+        seen.push_back(shown);
+        answer_(box);
+    }
 
-// Types `text` key by key into a field that has the focus.
-inline void Type(QWidget* field, const QString& text)
-{
-    QTest::keyClicks(field, text);
-}
+    Answer answer_;
+    QPointer<QWidget> before_;
+    QPointer<QWidget> answered_;
+    QTimer timer_;
+};
 
 // Replaces the whole text of a number field the way a pupil does: select it
 // all with the mouse and type over it (an empty text: select and Delete).

@@ -5,23 +5,11 @@
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
+#include "ui/common/close_button.h"
 
 namespace kalvedo {
 
 TFIzracuni* FIzracuni = nullptr;
-
-namespace {
-
-// A label in the window's font that sizes itself to its text.
-Label* MakeLabel(QWidget* parent, const QString& name, QPoint at, const QString& caption)
-{
-    auto* label = new Label(name, caption, parent);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
-} // namespace
 
 TFIzracuni::TFIzracuni(QWidget* parent) : Form(parent)
 {
@@ -31,22 +19,18 @@ TFIzracuni::TFIzracuni(QWidget* parent) : Form(parent)
     SetPosition(Position::Designed, QPoint(560, 461));
     setFont(Verdana(11, true));
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), {8, 8},
-                       QStringLiteral("Nekaj zanimivih izračunov glede na funkcijo:"));
+    Label1 = MakeCaption(this, QStringLiteral("Label1"), {8, 8},
+                         QStringLiteral("Nekaj zanimivih izračunov glede na funkcijo:"));
     SetTextColor(Label1, clWhite);
-    LabelX0 = MakeLabel(this, QStringLiteral("LabelX0"), {16, 32}, QStringLiteral("LabelX0"));
-    LabelY0 = MakeLabel(this, QStringLiteral("LabelY0"), {16, 56}, QStringLiteral("LabelY0"));
-    LabelP = MakeLabel(this, QStringLiteral("LabelP"), {16, 120}, QStringLiteral("LabelP"));
-    LabelC0 = MakeLabel(this, QStringLiteral("LabelC0"), {16, 80}, QStringLiteral("LabelC0"));
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), {16, 104},
-                       QStringLiteral("Ploščina trikotnika med številskima osema in premico"));
+    LabelX0 = MakeCaption(this, QStringLiteral("LabelX0"), {16, 32}, QStringLiteral("LabelX0"));
+    LabelY0 = MakeCaption(this, QStringLiteral("LabelY0"), {16, 56}, QStringLiteral("LabelY0"));
+    LabelP = MakeCaption(this, QStringLiteral("LabelP"), {16, 120}, QStringLiteral("LabelP"));
+    LabelC0 = MakeCaption(this, QStringLiteral("LabelC0"), {16, 80}, QStringLiteral("LabelC0"));
+    Label2 = MakeCaption(this, QStringLiteral("Label2"), {16, 104},
+                         QStringLiteral("Ploščina trikotnika med številskima osema in premico"));
 
-    Button1 = new QPushButton(QStringLiteral("Zapri"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(151, 144, 75, 25);
-    Button1->setFont(SansSerif(11, false));
+    Button1 = MakeCloseButton(this, QStringLiteral("Button1"), {151, 144}, QStringLiteral("Zapre okno z izračuni."));
     SetTextColor(Button1, clBlack);
-    Button1->setAccessibleDescription(QStringLiteral("Zapre okno z izračuni."));
     // The caption lacks its "č"; screen readers get the word. The area's
     // value reads together with the heading above it as one sentence.
     setAccessibleName(QStringLiteral("Izračuni"));

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "core/number_key.h"
+#include "ui/common/number_key.h"
 #include "platform/look.h"
 #include "platform/message_box.h"
 #include "platform/up_down.h"

@@ -1,5 +1,7 @@
 #include "ui/common/number_text.h"
 
+#include <QLineEdit>
+
 #include <string>
 
 namespace kalvedo {
@@ -11,6 +13,14 @@ TextToRealResult TextToReal(const QString& text)
     for (QChar c : text)
         bytes.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x80');
     return TextToReal(std::string_view(bytes));
+}
+
+double FieldValue(const QLineEdit* field, std::int32_t* status)
+{
+    const TextToRealResult read = TextToReal(field->text());
+    if (status)
+        *status = read.status;
+    return Store(read.value);
 }
 
 QString RealToQString(long double value, int width, int decimals)

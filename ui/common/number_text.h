@@ -3,13 +3,21 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include "core/decimal_text.h"
+
+class QLineEdit;
 
 namespace kalvedo {
 
 // A field's text as the program reads numbers: only ASCII characters can be
 // part of a number; any other character is a misfit like a letter.
 TextToRealResult TextToReal(const QString& text);
+
+// The number a field's text gives, stored as a double; `status`, when
+// given, receives the conversion's status.
+double FieldValue(const QLineEdit* field, std::int32_t* status = nullptr);
 
 QString RealToQString(long double value, int width, int decimals);
 

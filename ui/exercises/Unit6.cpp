@@ -7,6 +7,7 @@
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
+#include "platform/tab_order.h"
 #include "ui/common/number_field.h"
 #include "ui/common/number_text.h"
 #include "ui/exercises/exercise_window.h"
@@ -55,7 +56,7 @@ TPresecisce_premic::TPresecisce_premic(QWidget* parent) : Form(parent)
     Resitev = MakeCentredLabel(this, QStringLiteral("Resitev"), QRect(56, 288, 257, 25), 13, clWhite);
 
     Memo1 = MakeExplanation(this, kExplanation);
-    Button1 = MakeCloseButton(this, QStringLiteral("Button1"));
+    Button1 = MakeExerciseCloseButton(this, QStringLiteral("Button1"));
     EditK1 = new NumberField(QStringLiteral("EditK1"), QStringLiteral("UpDownK"), {89, 176}, this);
     EditN1 = new NumberField(QStringLiteral("EditN1"), QStringLiteral("UpDownN"), {89, 208}, this);
     EditK2 = new NumberField(QStringLiteral("EditK2"), QStringLiteral("UpDown1"), {249, 176}, this);
@@ -71,9 +72,7 @@ TPresecisce_premic::TPresecisce_premic(QWidget* parent) : Form(parent)
     Enacba1->SetAccessiblePrefix(QStringLiteral("Enačba prve premice:"));
     Enacba2->SetAccessiblePrefix(QStringLiteral("Enačba druge premice:"));
 
-    QWidget* tabOrder[] = {Memo1, Button1, EditK1, EditN1, EditK2, EditN2};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    SetTabOrder({Memo1, Button1, EditK1, EditN1, EditK2, EditN2});
 
     // The k of the first line takes any character; the other three fields
     // only the characters of a number.

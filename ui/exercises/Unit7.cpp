@@ -7,6 +7,7 @@
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/look.h"
+#include "platform/tab_order.h"
 #include "ui/common/number_field.h"
 #include "ui/common/number_text.h"
 #include "ui/exercises/exercise_window.h"
@@ -43,7 +44,7 @@ TEnacba_premice::TEnacba_premice(QWidget* parent) : Form(parent)
     Resitev = MakeCentredLabel(this, QStringLiteral("Resitev"), QRect(56, 280, 257, 25), 13, clWhite);
 
     Memo1 = MakeExplanation(this, kExplanation);
-    Zapri = MakeCloseButton(this, QStringLiteral("Zapri"));
+    Zapri = MakeExerciseCloseButton(this, QStringLiteral("Zapri"));
     Editx1 = new NumberField(QStringLiteral("Editx1"), QStringLiteral("UpDownX1"), {97, 192}, this);
     Edity1 = new NumberField(QStringLiteral("Edity1"), QStringLiteral("UpDownY1"), {97, 224}, this);
     Editx2 = new NumberField(QStringLiteral("Editx2"), QStringLiteral("UpDownX2"), {257, 192}, this);
@@ -60,9 +61,7 @@ TEnacba_premice::TEnacba_premice(QWidget* parent) : Form(parent)
     Edity2->SetAccessibleNames(QStringLiteral("Koordinata y druge točke"));
     Resitev->SetAccessiblePrefix(QStringLiteral("Enačba premice skozi točki:"));
 
-    QWidget* tabOrder[] = {Memo1, Zapri, Editx1, Edity1, Editx2, Edity2};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    SetTabOrder({Memo1, Zapri, Editx1, Edity1, Editx2, Edity2});
 
     for (NumberField* field : {Editx1, Edity1, Editx2, Edity2}) {
         connect(field, &NumberField::Changed, this, Guarded(this, &TEnacba_premice::Editx1Change));

@@ -9,8 +9,7 @@
 #include "platform/look.h"
 #include "platform/memo.h"
 #include "platform/message_box.h"
-#include "ui/common/number_field.h"
-#include "ui/common/number_text.h"
+#include "ui/common/close_button.h"
 
 namespace kalvedo {
 
@@ -30,14 +29,6 @@ QPlainTextEdit* MakeExplanation(Form* window, const QStringList& lines)
     return memo;
 }
 
-Label* MakeCaption(Form* window, const QString& name, QPoint at, const QString& caption)
-{
-    auto* label = new Label(name, caption, window);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 Label* MakeCentredLabel(Form* window, const QString& name, QRect bounds, int pixelSize, const QColor& text)
 {
     auto* label = new Label(name, name, window, Label::Size::Fixed);
@@ -47,22 +38,12 @@ Label* MakeCentredLabel(Form* window, const QString& name, QRect bounds, int pix
     return label;
 }
 
-QPushButton* MakeCloseButton(Form* window, const QString& name)
+QPushButton* MakeExerciseCloseButton(Form* window, const QString& name)
 {
-    auto* button = new QPushButton(QStringLiteral("Zapri"), window);
-    button->setObjectName(name);
-    button->setGeometry(147, 323, 75, 25);
-    button->setFont(SansSerif(11, false));
+    QPushButton* button = MakeCloseButton(window, name, {147, 323}, QStringLiteral("Zapre okno."), mrAbort);
     SetTextColor(button, clBlack);
     button->setAutoDefault(false);
-    button->setAccessibleDescription(QStringLiteral("Zapre okno."));
-    window->SetModalResult(button, mrAbort);
     return button;
-}
-
-double FieldValue(const NumberField* field)
-{
-    return Store(TextToReal(field->text()).value);
 }
 
 } // namespace kalvedo

@@ -13,7 +13,6 @@ namespace kalvedo {
 
 class Form;
 class Label;
-class NumberField;
 
 // Blue ground, MS Sans Serif 11 px bold yellow; centred on the desktop at the
 // first showing.
@@ -24,18 +23,13 @@ void SetExerciseLook(Form* window);
 // moves on to the next control.
 QPlainTextEdit* MakeExplanation(Form* window, const QStringList& lines);
 
-// A label in the window's font that sizes itself to its text.
-Label* MakeCaption(Form* window, const QString& name, QPoint at, const QString& caption);
-
 // A label of fixed size with its text centred, in Verdana bold; it shows its
 // name until the window first writes it.
 Label* MakeCentredLabel(Form* window, const QString& name, QRect bounds, int pixelSize, const QColor& text);
 
-// "Zapri", ending the showing with mrAbort. It is no default button: Enter
-// in a field of the window presses nothing.
-QPushButton* MakeCloseButton(Form* window, const QString& name);
-
-// The number a field's text gives, stored as a double.
-double FieldValue(const NumberField* field);
+// "Zapri" at the foot of the window in black, ending the showing with
+// mrAbort. It is no default button: Enter in a field of the window presses
+// nothing.
+QPushButton* MakeExerciseCloseButton(Form* window, const QString& name);
 
 } // namespace kalvedo

@@ -37,8 +37,8 @@ void TKalvedo::FormCreate()
 // line and moves the marker to T.
 void TKalvedo::EditKChange()
 {
-    K = ReadField(EditK);
-    N = ReadField(EditN);
+    K = FieldValue(EditK, &ValCode);
+    N = FieldValue(EditN, &ValCode);
 
     if (Extended(K) == 0)
         LabelEnacba->SetCaption(QStringLiteral("y=") + EditN->text());
@@ -47,8 +47,8 @@ void TKalvedo::EditKChange()
     else
         LabelEnacba->SetCaption(QStringLiteral("y=") + EditK->text() + kMiddleDot + QStringLiteral("x") + EditN->text());
 
-    TX = ReadField(EditTX);
-    TY = ReadField(EditTY);
+    TX = FieldValue(EditTX, &ValCode);
+    TY = FieldValue(EditTY, &ValCode);
 
     if (LiesOnLine({K, N}, {TX, TY})) {
         LTocka->SetCaption(QStringLiteral("Tocka T leži na grafu!"));
@@ -60,14 +60,6 @@ void TKalvedo::EditKChange()
 
     Tocka->SetLeft(MarkerLeft(TX));
     Tocka->SetTop(MarkerTop(TY));
-}
-
-// A field's number, stored as a double; the conversion's status is kept.
-double TKalvedo::ReadField(const NumberField* field)
-{
-    const TextToRealResult read = TextToReal(field->text());
-    ValCode = read.status;
-    return Store(read.value);
 }
 
 // Draws the line across the whole graph, from x = -4.5 to x = 4.5.

@@ -89,7 +89,6 @@ private:
     void CreateMenu();
     void ConnectHandlers();
     void NameForScreenReaders();
-    double ReadField(const NumberField* field);
 
     bool placed_ = false;
 };

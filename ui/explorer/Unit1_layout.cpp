@@ -17,6 +17,7 @@
 #include "platform/paint_box.h"
 #include "platform/radio_group.h"
 #include "platform/shape.h"
+#include "platform/tab_order.h"
 #include "ui/common/number_field.h"
 
 namespace kalvedo {
@@ -180,9 +181,7 @@ void TKalvedo::CreateControls()
     BPocisti = MakeButton(client, QStringLiteral("BPocisti"), QStringLiteral("Počisti"), QRect(632, 120, 75, 20));
     Izracuni = MakeButton(client, QStringLiteral("Izracuni"), QStringLiteral("Izračuni"), QRect(569, 216, 75, 20));
 
-    QWidget* tabOrder[] = {EditK, EditN, EditTX, EditTY, RGroup1, BNarisi, BPocisti, Izracuni};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    SetTabOrder({EditK, EditN, EditTX, EditTY, RGroup1, BNarisi, BPocisti, Izracuni});
 }
 
 void TKalvedo::ConnectHandlers()

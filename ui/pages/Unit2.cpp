@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "platform/accessible.h"
+#include "platform/image_box.h"
 #include "platform/look.h"
-#include "ui/pages/image_box.h"
 
 namespace kalvedo {
 

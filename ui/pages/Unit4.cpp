@@ -1,5 +1,6 @@
 #include "ui/pages/Unit4.h"
 
+#include "ui/common/close_button.h"
 #include "ui/pages/reading_page.h"
 
 namespace kalvedo {
@@ -32,7 +33,7 @@ TKSistem::TKSistem(QWidget* parent) : Form(parent)
     SetClientSize(370, 351);
     SetPageLook(this);
     Memo1 = MakePageMemo(this, QRect(5, 5, 360, 312), kText);
-    Button1 = MakeCloseButton(this, QPoint(148, 323));
+    Button1 = MakeCloseButton(this, QStringLiteral("Button1"), {148, 323}, QStringLiteral("Zapre stran."), mrAbort);
 }
 
 } // namespace kalvedo

@@ -1,5 +1,6 @@
 #include "ui/pages/Unit5.h"
 
+#include "ui/common/close_button.h"
 #include "ui/pages/reading_page.h"
 
 namespace kalvedo {
@@ -41,7 +42,7 @@ TOFunkcijah::TOFunkcijah(QWidget* parent) : Form(parent)
     SetClientSize(370, 383);
     SetPageLook(this);
     Memo1 = MakePageMemo(this, QRect(5, 5, 360, 340), kText);
-    Button1 = MakeCloseButton(this, QPoint(148, 355));
+    Button1 = MakeCloseButton(this, QStringLiteral("Button1"), {148, 355}, QStringLiteral("Zapre stran."), mrAbort);
 }
 
 } // namespace kalvedo

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "platform/form.h"
 #include "platform/look.h"
 #include "platform/memo.h"
-#include "platform/message_box.h"
 
 namespace kalvedo {
 
@@ -23,16 +21,6 @@ QPlainTextEdit* MakePageMemo(Form* page, QRect bounds, const QStringList& lines)
     memo->setAccessibleName(QStringLiteral("Besedilo strani"));
     memo->setAccessibleDescription(QStringLiteral("Tipka Tab skoči na gumb Zapri."));
     return memo;
-}
-
-QPushButton* MakeCloseButton(Form* page, QPoint at)
-{
-    auto* button = new QPushButton(QStringLiteral("Zapri"), page);
-    button->setObjectName(QStringLiteral("Button1"));
-    button->setGeometry(QRect(at, QSize(75, 25)));
-    button->setAccessibleDescription(QStringLiteral("Zapre stran."));
-    page->SetModalResult(button, mrAbort);
-    return button;
 }
 
 } // namespace kalvedo

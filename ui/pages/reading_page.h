@@ -1,12 +1,11 @@
 // What the three reading pages have in common: the look of the page, the
-// memo box with its text and the "Zapri" button.
+// memo box with its text.
 #pragma once
 
 #include <QRect>
 #include <QStringList>
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace kalvedo {
 
@@ -19,8 +18,5 @@ void SetPageLook(Form* page);
 // the box's width, no scroll bars; Enter makes a new line and Tab moves on.
 // It has the focus at the page's first showing.
 QPlainTextEdit* MakePageMemo(Form* page, QRect bounds, const QStringList& lines);
-
-// The button `Button1` "Zapri", which ends the showing with mrAbort.
-QPushButton* MakeCloseButton(Form* page, QPoint at);
 
 } // namespace kalvedo

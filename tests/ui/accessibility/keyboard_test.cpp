@@ -36,17 +36,10 @@ QStringList FocusWalk(const QString& key, int presses)
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        program_ = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
-    }
-    void cleanup() { program_.reset(); }
-
     void lessonByKeysOnly();
     void tabWalksEveryWindow_data();
     void tabWalksEveryWindow();
@@ -54,9 +47,6 @@ private slots:
     void everyWindowOpensAndClosesByKeys();
     void exitByKeys_data();
     void exitByKeys();
-
-private:
-    std::unique_ptr<Program> program_;
 };
 
 void KeyboardTest::lessonByKeysOnly()
@@ -196,14 +186,10 @@ void KeyboardTest::exitByKeys_data()
 void KeyboardTest::exitByKeys()
 {
     QFETCH(QString, answer);
-    QString question;
-    WhenModalOpens([&](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            question = box->text();
-        Press(answer);
-    });
+    MessageBoxes boxes([&answer](QMessageBox*) { Press(answer); });
     Press(QStringLiteral("Alt+Z"));
-    QCOMPARE(question, QStringLiteral("Želiš koncati z delom?"));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Želiš koncati z delom?"));
     QFETCH(bool, ends);
     QCOMPARE(Kalvedo->isVisible(), !ends);
 }

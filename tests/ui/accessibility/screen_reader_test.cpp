@@ -43,20 +43,19 @@ QString Describe(QAccessibleInterface* object)
 
 } // namespace
 
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
         reader_ = std::make_unique<ScreenReader>();
-        program_ = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+        WindowTest::init();
         reader_->Forget();
     }
     void cleanup()
     {
-        program_.reset();
+        WindowTest::cleanup();
         reader_.reset();
     }
 
@@ -70,7 +69,6 @@ private slots:
 
 private:
     std::unique_ptr<ScreenReader> reader_;
-    std::unique_ptr<Program> program_;
 };
 
 void ScreenReaderTest::everyReachableControlHasItsOwnName_data()

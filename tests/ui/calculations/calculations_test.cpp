@@ -69,17 +69,10 @@ Shown ClickIzracuni(const std::function<void()>& close = [] { QTest::mouseClick(
 
 } // namespace
 
-class CalculationsTest : public QObject {
+class CalculationsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        program_ = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
-    }
-    void cleanup() { program_.reset(); }
-
     void firstClickShowsLevelLineAtDesignedPlace();
     void lineGivesCrossingsLengthAndArea_data();
     void lineGivesCrossingsLengthAndArea();
@@ -87,9 +80,6 @@ private slots:
     void overflowStopsAtFaultingResult_data();
     void overflowStopsAtFaultingResult();
     void showsAgainWhereLeft();
-
-private:
-    std::unique_ptr<Program> program_;
 };
 
 void CalculationsTest::firstClickShowsLevelLineAtDesignedPlace()
@@ -176,15 +166,14 @@ void CalculationsTest::overflowStopsAtFaultingResult()
     QFETCH(QString, n);
     PasteOver(Kalvedo->EditK, k);
     PasteOver(Kalvedo->EditN, n);
-    std::vector<SeenBox> seen;
-    AnswerMessageBox(seen);
+    MessageBoxes boxes;
     QTest::mouseClick(Kalvedo->Izracuni, Qt::LeftButton);
 
     // The report is the only thing that opened: the window is not shown.
-    QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen[0].title, QStringLiteral("Kalvedo"));
-    QCOMPARE(seen[0].text, QStringLiteral("Floating point overflow."));
-    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Kalvedo"));
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
     QTEST(Results(), "results");
 }
 

@@ -50,18 +50,16 @@ void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& tex
 
 } // namespace
 
-class NumberFieldTest : public QObject {
+class NumberFieldTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        program_ = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+        WindowTest::init();
         field_ = Kalvedo->EditK;
         Retype(field_, QStringLiteral("12"));
     }
-    void cleanup() { program_.reset(); }
 
     void refusedKeyShowsMessageAndChangesNothing_data();
     void refusedKeyShowsMessageAndChangesNothing();
@@ -87,7 +85,6 @@ private slots:
     void settingSameTextIsNoChange();
 
 private:
-    std::unique_ptr<Program> program_;
     NumberField* field_ = nullptr;
 };
 
@@ -130,16 +127,15 @@ void NumberFieldTest::refusedKeyShowsMessageAndChangesNothing()
     field_->setCursorPosition(1);
     QSignalSpy changes(field_, &NumberField::Changed);
 
-    std::vector<SeenBox> seen;
-    AnswerMessageBox(seen);
+    MessageBoxes boxes;
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(field_, &press);
 
-    QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen[0].title, QStringLiteral("Kalvedo"));
-    QCOMPARE(seen[0].text, kRefusal);
-    QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
-    QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Kalvedo"));
+    QCOMPARE(boxes.seen[0].text, kRefusal);
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(field_->text(), QStringLiteral("12"));
     QCOMPARE(field_->cursorPosition(), 1);
     QCOMPARE(changes.count(), 0);
@@ -274,8 +270,7 @@ void NumberFieldTest::firstKeyAfterEnteringReplacesText()
 {
     QFETCH(QString, how);
     QFETCH(QString, field);
-    program_.reset();
-    program_ = std::make_unique<Program>(); // the program just started
+    RestartProgram(); // the program just started
     QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
     NumberField* target = FieldNamed(field);
     QVERIFY(target);
@@ -323,10 +318,9 @@ void NumberFieldTest::comingBackKeepsCaret()
         QVERIFY(menu);
         menu->close();
     } else {
-        std::vector<SeenBox> seen;
-        AnswerMessageBox(seen, QStringLiteral("&No"));
+        MessageBoxes boxes(MessageBoxes::Press(QStringLiteral("&No")));
         Kalvedo->Zapri1->trigger();
-        QCOMPARE(seen.size(), std::size_t{1});
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
     }
     Kalvedo->activateWindow(); // what the desktop does when a box closes
     QTRY_VERIFY(Kalvedo->isActiveWindow());

@@ -1,17 +1,14 @@
 // What the tests of the two exercise windows share: showing a window from the
-// main menu, and watching for message boxes.
+// main menu, and reading its explanation box.
 #pragma once
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
-#include <vector>
 
 #include "program.h"
 
@@ -34,29 +31,6 @@ inline bool WhileShown(QAction* command, QDialog* window, QPushButton* close, co
     command->trigger();
     return shown;
 }
-
-// Answers "OK" to every message box that opens while it lives and keeps
-// what each one said.
-class MessageBoxes {
-public:
-    MessageBoxes()
-    {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            seen.push_back({box->windowTitle(), box->text(), box->icon(), {}});
-            box->buttons().value(0)->click();
-        });
-        timer_.start();
-    }
-
-    std::vector<SeenBox> seen;
-
-private:
-    QTimer timer_;
-};
 
 // The lines of an explanation box, as its text is held.
 inline QStringList Lines(const QPlainTextEdit* memo)

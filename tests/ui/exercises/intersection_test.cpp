@@ -33,17 +33,10 @@ NumberField* Field(const QString& name)
 
 } // namespace
 
-class IntersectionTest : public QObject {
+class IntersectionTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        program_ = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
-    }
-    void cleanup() { program_.reset(); }
-
     void opensWithResultsForFourZeros();
     void typedNumbersGiveEquationsAndResult_data();
     void typedNumbersGiveEquationsAndResult();
@@ -52,9 +45,6 @@ private slots:
     void onlyFirstSlopeTakesAnyCharacter();
     void overflowKeepsResultAndWindowGoesOn();
     void reopensAsItWasLeft();
-
-private:
-    std::unique_ptr<Program> program_;
 };
 
 void IntersectionTest::opensWithResultsForFourZeros()
@@ -208,19 +198,19 @@ void IntersectionTest::overflowKeepsResultAndWindowGoesOn()
         QCOMPARE(w->Resitev->text(), QStringLiteral("Premici se sekata v točki (0.0,0.0)!"));
 
         // x = 1e300 / 1e-300 is beyond the largest double.
-        std::vector<SeenBox> seen;
-        AnswerMessageBox(seen);
+        MessageBoxes boxes;
         PasteOver(w->EditN2, QStringLiteral("1e300"));
-        QCOMPARE(seen.size(), std::size_t{1});
-        QCOMPARE(seen[0].title, QStringLiteral("Kalvedo"));
-        QCOMPARE(seen[0].text, QStringLiteral("Floating point overflow."));
-        QCOMPARE(seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Kalvedo"));
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(w->Enacba2->text(), QStringLiteral("y=0·x+1e300"));
         QCOMPARE(w->Resitev->text(), QStringLiteral("Premici se sekata v točki (0.0,0.0)!"));
 
         Retype(w->EditN2, QStringLiteral("2"));
         Retype(w->EditK1, QStringLiteral("1"));
         QCOMPARE(w->Resitev->text(), QStringLiteral("Premici se sekata v točki (2.0,2.0)!"));
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
     }));
 }
 

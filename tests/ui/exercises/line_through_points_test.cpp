@@ -26,17 +26,10 @@ bool WhileTwoPointsShown(const std::function<void()>& work)
 
 } // namespace
 
-class LineThroughPointsTest : public QObject {
+class LineThroughPointsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        program_ = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
-    }
-    void cleanup() { program_.reset(); }
-
     void opensWithResultForFourZeros();
     void typedPointsGiveEquation_data();
     void typedPointsGiveEquation();
@@ -45,9 +38,6 @@ private slots:
     void everyFieldRefusesOtherCharacters();
     void overflowKeepsResultAndWindowGoesOn();
     void reopensAsItWasLeft();
-
-private:
-    std::unique_ptr<Program> program_;
 };
 
 void LineThroughPointsTest::opensWithResultForFourZeros()
@@ -177,18 +167,18 @@ void LineThroughPointsTest::overflowKeepsResultAndWindowGoesOn()
         QCOMPARE(w->Resitev->text(), QStringLiteral("y=0.0·x+0.0"));
 
         // The slope 1e300 / 1e-300 is beyond the largest double.
-        std::vector<SeenBox> seen;
-        AnswerMessageBox(seen);
+        MessageBoxes boxes;
         PasteOver(w->Edity2, QStringLiteral("1e300"));
-        QCOMPARE(seen.size(), std::size_t{1});
-        QCOMPARE(seen[0].title, QStringLiteral("Kalvedo"));
-        QCOMPARE(seen[0].text, QStringLiteral("Floating point overflow."));
-        QCOMPARE(seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QCOMPARE(boxes.seen[0].title, QStringLiteral("Kalvedo"));
+        QCOMPARE(boxes.seen[0].text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(w->Resitev->text(), QStringLiteral("y=0.0·x+0.0"));
 
         Retype(w->Editx2, QStringLiteral("2"));
         Retype(w->Edity2, QStringLiteral("4"));
         QCOMPARE(w->Resitev->text(), QStringLiteral("y=2.0·x+0.0"));
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
     }));
 }
 

@@ -51,17 +51,15 @@ int Differences(const QImage& a, const QImage& b)
 
 } // namespace
 
-class GraphTest : public QObject {
+class GraphTest : public WindowTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        program_ = std::make_unique<Program>();
-        QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+        WindowTest::init();
         clean_ = Screen();
     }
-    void cleanup() { program_.reset(); }
 
     void lineRunsAcrossTheGraph_data();
     void lineRunsAcrossTheGraph();
@@ -73,7 +71,6 @@ private slots:
     void windowRepaintKeepsLines();
 
 private:
-    std::unique_ptr<Program> program_;
     QImage clean_;
 };
 

@@ -22,13 +22,10 @@ const QString kOn = QStringLiteral("Tocka T leži na grafu!");
 const QString kOff = QStringLiteral("Tocka T ne leži na grafu!");
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { program_ = std::make_unique<Program>(); QVERIFY(QTest::qWaitForWindowExposed(Kalvedo)); }
-    void cleanup() { program_.reset(); }
-
     void startsWithResultsForFourZeros();
     void fieldsGiveEquationVerdictAndMarker_data();
     void fieldsGiveEquationVerdictAndMarker();
@@ -39,9 +36,6 @@ private slots:
     void exitAsksFirst();
     void closeBoxEndsAtOnce();
     void menuHasItsCommandsAndAltLetters();
-
-private:
-    std::unique_ptr<Program> program_;
 };
 
 void MainWindowTest::startsWithResultsForFourZeros()
@@ -120,22 +114,20 @@ void MainWindowTest::overflowInXFieldKeepsVerdictAndMarker()
     QCOMPARE(Kalvedo->LTocka->text(), kOff);
     QCOMPARE(Kalvedo->Tocka->pos(), QPoint(290, 106));
 
-    std::vector<SeenBox> seen;
-    AnswerMessageBox(seen);
+    MessageBoxes boxes;
     PasteOver(Kalvedo->EditTX, QStringLiteral("1e400"));
-    QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen[0].title, QStringLiteral("Kalvedo"));
-    QCOMPARE(seen[0].text, QStringLiteral("Floating point overflow."));
-    QCOMPARE(seen[0].icon, QMessageBox::Critical);
-    QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Kalvedo"));
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes.seen[0].buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(Kalvedo->LTocka->text(), kOff);
     QCOMPARE(Kalvedo->Tocka->pos(), QPoint(290, 106));
 
     // Every change reads the x field again and stops there again, after the
     // equation has been written.
-    AnswerMessageBox(seen);
     Retype(Kalvedo->EditK, QStringLiteral("2"));
-    QCOMPARE(seen.size(), std::size_t{2});
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
     QCOMPARE(Kalvedo->LabelEnacba->text(), QStringLiteral("y=2·x+0"));
     QCOMPARE(Kalvedo->LTocka->text(), kOff);
 
@@ -144,15 +136,15 @@ void MainWindowTest::overflowInXFieldKeepsVerdictAndMarker()
     QCOMPARE(Kalvedo->LTocka->text(), kOn);
     QCOMPARE(Kalvedo->LTocka->Color(), kRed);
     QCOMPARE(Kalvedo->Tocka->pos(), QPoint(315, 106));
+    QCOMPARE(boxes.seen.size(), std::size_t{2});
 }
 
 void MainWindowTest::infiniteXWithZeroSlopeIsInvalidOperation()
 {
-    std::vector<SeenBox> seen;
-    AnswerMessageBox(seen);
+    MessageBoxes boxes;
     PasteOver(Kalvedo->EditTX, QStringLiteral("1e9999"));
-    QCOMPARE(seen.size(), std::size_t{1});
-    QCOMPARE(seen[0].text, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Invalid floating point operation."));
     QCOMPARE(Kalvedo->Tocka->pos(), QPoint(240, 256));
 }
 
@@ -171,13 +163,7 @@ void MainWindowTest::exitAsksFirst()
 {
     QFETCH(int, answer);
     Retype(Kalvedo->EditK, QStringLiteral("3"));
-    SeenBox seen;
-    WhenModalOpens([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        seen = {box->windowTitle(), box->text(), box->icon(), {}};
-        for (QAbstractButton* b : box->buttons())
-            seen.buttons << b->text();
+    MessageBoxes boxes([answer](QMessageBox* box) {
         if (answer == 0)
             box->close();
         else if (answer == Qt::Key_Y || answer == Qt::Key_N)
@@ -187,10 +173,11 @@ void MainWindowTest::exitAsksFirst()
     });
     Kalvedo->Zapri1->trigger();
 
-    QCOMPARE(seen.title, QStringLiteral("Confirm"));
-    QCOMPARE(seen.text, QStringLiteral("Želiš koncati z delom?"));
-    QCOMPARE(seen.icon, QMessageBox::Question);
-    QCOMPARE(seen.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].title, QStringLiteral("Confirm"));
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Želiš koncati z delom?"));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Question);
+    QCOMPARE(boxes.seen[0].buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
     QFETCH(bool, ends);
     QCOMPARE(Kalvedo->isVisible(), !ends);
     QCOMPARE(Kalvedo->EditK->text(), QStringLiteral("3"));

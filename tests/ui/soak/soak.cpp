@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/number_key.h"
+#include "ui/common/number_key.h"
 #include "platform/label.h"
 #include "platform/radio_group.h"
 #include "platform/up_down.h"

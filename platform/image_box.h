@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "ui/pages/jpeg_picture.h"
+#include "platform/jpeg_picture.h"
 
 namespace kalvedo {
 

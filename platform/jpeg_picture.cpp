@@ -1,4 +1,4 @@
-#include "ui/pages/jpeg_picture.h"
+#include "platform/jpeg_picture.h"
 
 #include <csetjmp>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "ui/pages/image_box.h"
+#include "platform/image_box.h"
 
 #include <QPainter>
 
