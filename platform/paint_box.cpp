@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -101,8 +102,11 @@ void PaintBox::DrawLine(const Stroke& line)
 {
     const std::int64_t left = device_.X(0), top = device_.Y(0);
     const std::int64_t x0 = device_.X(line.x0) - left, y0 = device_.Y(line.y0) - top;
-    const std::int64_t x1 = device_.X(line.x1) - left, y1 = device_.Y(line.y1) - top;
-    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    // The run and rise scaled alike, so the line keeps its slope's symmetry:
+    // a diagonal stays exactly diagonal, and the major axis stays the same.
+    const long double ratio = device_.Ratio();
+    const std::int64_t dx = std::llround((line.x1 - line.x0) * ratio), dy = std::llround((line.y1 - line.y0) * ratio);
+    const std::int64_t x1 = x0 + dx, y1 = y0 + dy;
     const int thickness = device_.Thickness(1);
     auto plot = [&](std::int64_t x, std::int64_t y) {
         if (x >= 0 && y >= 0 && x < screen_.width() && y < screen_.height())
