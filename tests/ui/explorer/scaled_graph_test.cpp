@@ -72,7 +72,7 @@ public:
     // stripe between device pixels `from` and `to`: its length, or nothing
     // when the colour is missing, broken, cut off by the stripe's ends or
     // touches another line.
-    std::optional<int> Run(QRgb colour, int along, int from, int to, bool across) const
+    std::optional<int> Run(QRgb colour, int along, int from, int to, bool across, int* start = nullptr) const
     {
         int first = -1, last = -1;
         for (int a = from; a < to; ++a) {
@@ -90,6 +90,8 @@ public:
             for (const Line& line : kLines)
                 if (beside == line.colour)
                     return std::nullopt;
+        if (start)
+            *start = first;
         return last - first + 1;
     }
 
@@ -131,8 +133,8 @@ private slots:
     }
     void cleanupTestCase() { program_.reset(); }
 
-    void lineIsEquallyWideAlongItsLength_data();
-    void lineIsEquallyWideAlongItsLength();
+    void lineIsEquallyWideAndSmooth_data();
+    void lineIsEquallyWideAndSmooth();
     void linePassesThroughItsGridPoints_data();
     void linePassesThroughItsGridPoints();
     void axesAndTicksAreEquallyWide();
@@ -143,7 +145,7 @@ private:
     std::optional<Screen> screen_;
 };
 
-void ScaledGraphTest::lineIsEquallyWideAlongItsLength_data()
+void ScaledGraphTest::lineIsEquallyWideAndSmooth_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < kLines.size(); ++i)
@@ -151,8 +153,8 @@ void ScaledGraphTest::lineIsEquallyWideAlongItsLength_data()
 }
 
 // Measured across the line at every device step along it inside the graph,
-// except where another line crosses it.
-void ScaledGraphTest::lineIsEquallyWideAlongItsLength()
+// except where another line crosses it or the box cuts it.
+void ScaledGraphTest::lineIsEquallyWideAndSmooth()
 {
     QFETCH(int, index);
     const Line& line = kLines[index];
@@ -162,9 +164,19 @@ void ScaledGraphTest::lineIsEquallyWideAlongItsLength()
     const std::optional<int> axis = screen.Run(kBlack, screen.Span(68, 69, false).first, screen.Span(250, 270, true).first,
                                                screen.Span(250, 270, true).second, false);
     QList<int> widths;
-    for (int along = alongFrom; along < alongTo; ++along)
-        if (const std::optional<int> width = screen.Run(line.colour, along, acrossFrom, acrossTo, line.steep))
+    std::optional<int> previous; // where the line began across at the step before
+    for (int along = alongFrom; along < alongTo; ++along) {
+        int start = 0;
+        const std::optional<int> width = screen.Run(line.colour, along, acrossFrom, acrossTo, line.steep, &start);
+        if (width) {
             widths << *width;
+            // A line no steeper than its major axis moves one device pixel
+            // at a time, not in blocks.
+            if (previous)
+                QVERIFY2(std::abs(start - *previous) <= 1, qPrintable(QStringLiteral("jumps at %1").arg(along)));
+        }
+        previous = width ? std::optional<int>(start) : std::nullopt;
+    }
     QVERIFY2(widths.size() > (alongTo - alongFrom) * 3 / 4, "the line is missing over much of its length");
     for (int width : widths)
         QCOMPARE(width, widths.first());
