@@ -5,6 +5,7 @@
 
 #include "core/fp.h"
 #include "platform/application.h"
+#include "platform/focus_ring.h"
 #include "ui/calculations/Unit8.h"
 #include "ui/exercises/Unit6.h"
 #include "ui/exercises/Unit7.h"
@@ -45,6 +46,7 @@ void CreateForms()
     SetUpFloatingPoint();
     InitResources();
     SetApplicationTitle(QStringLiteral("Kalvedo"));
+    ShowKeyboardFocus();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));
     CreateForm(Kalvedo);
     CreateForm(Avtor);
