@@ -1,5 +1,6 @@
 // The graph at the scale the desktop asks for (run once for each of 1, 1.25,
-// 1.5, 1.75 and 2 through QT_SCALE_FACTOR), read from the device pixels of
+// 1.5, 1.75 and 2 through QT_SCALE_FACTOR, and on screens whose own device
+// pixel ratio is 1.25 or 1.5; EXPECTED_RATIO names the scale), read from the device pixels of
 // the whole main window after four lines of different slopes have been drawn
 // and the point T placed: every line and axis is equally wide along its
 // whole length, the marker is a closed ring and the lines still pass through
@@ -127,9 +128,8 @@ private slots:
         Retype(Kalvedo->EditTX, QString::number(kT.x()));
         Retype(Kalvedo->EditTY, QString::number(kT.y()));
         screen_.emplace();
-        const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
-        if (!factor.isEmpty())
-            QCOMPARE(screen_->Ratio(), factor.toDouble());
+        // The scale the test is run at, so that it cannot pass unscaled.
+        QCOMPARE(screen_->Ratio(), qEnvironmentVariable("EXPECTED_RATIO", QStringLiteral("1")).toDouble());
     }
     void cleanupTestCase() { program_.reset(); }
 
