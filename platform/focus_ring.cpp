@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -30,13 +31,19 @@ QColor Against(const QColor& ground)
     return Luminance(ground) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+// The colour a control shows inside its edge: its own panel for buttons,
+// edit boxes and memo boxes, else what shows through from behind it.
 QColor Ground(const QWidget* widget)
 {
     if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget))
         widget = area->viewport();
-    const QPalette::ColorRole role = qobject_cast<const QPushButton*>(widget) ? QPalette::Button
-                                                                               : widget->backgroundRole();
-    return widget->palette().color(role);
+    if (qobject_cast<const QPushButton*>(widget))
+        return widget->palette().color(QPalette::Button);
+    if (qobject_cast<const QLineEdit*>(widget))
+        return widget->palette().color(QPalette::Base);
+    while (!widget->autoFillBackground() && widget->parentWidget() && !widget->isWindow())
+        widget = widget->parentWidget();
+    return widget->palette().color(widget->backgroundRole());
 }
 
 // Lies over the control with the focus, in the same parent and rectangle,

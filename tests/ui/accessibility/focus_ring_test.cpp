@@ -47,7 +47,8 @@ QImage Around(QWidget* window, QWidget* control)
 
 QString Describe(const QWidget* control)
 {
-    return QStringLiteral("%1 (%2)").arg(control->objectName(), control->metaObject()->className());
+    const QString name = control->objectName().isEmpty() ? control->property("text").toString() : control->objectName();
+    return QStringLiteral("%1 (%2)").arg(name, control->metaObject()->className());
 }
 
 } // namespace
