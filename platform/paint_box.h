@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/device_pixels.h"
 
 namespace kalvedo {
 
@@ -21,7 +24,9 @@ public:
 
     // The canvas: pen colour, move-to and line-to in box coordinates. The
     // line is solid, one pixel wide, clipped to the box; its end point itself
-    // is not painted. Coordinates may lie anywhere in the 32-bit range.
+    // is not painted. Coordinates may lie anywhere in the 32-bit range. At
+    // another scale the line runs between the same points in device pixels,
+    // as thick along its whole length as a 1-pixel shape.
     void SetPenColor(const QColor& color) { pen_ = color.rgba(); }
     void MoveTo(std::int32_t x, std::int32_t y);
     void LineTo(std::int32_t x, std::int32_t y);
@@ -35,9 +40,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Plot(std::int64_t x, std::int64_t y);
+    // A line drawn, or an area repainted, in box coordinates.
+    struct Stroke {
+        bool wipe;
+        QRgb colour;
+        std::int64_t x0, y0, x1, y1; // a wipe: left, top, right and bottom, exclusive
+    };
 
-    QImage screen_; // what has been drawn straight onto the screen
+    void Add(const Stroke& stroke);
+    void Draw(const Stroke& stroke);
+    void DrawLine(const Stroke& line);
+    void Rebuild(const DevicePixels& device);
+
+    // What has been drawn straight onto the screen, in the device pixels of
+    // `device_` from the box's top-left corner. Every stroke since the last
+    // Refresh() is kept, so the lines can be drawn again for another scale.
+    QImage screen_;
+    DevicePixels device_{0, {}};
+    std::vector<Stroke> strokes_;
     QRgb pen_ = qRgb(0, 0, 0);
     std::int64_t penX_ = 0;
     std::int64_t penY_ = 0;

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+#include "platform/device_pixels.h"
+
 namespace kalvedo {
 
 Shape::Shape(const QString& name, Kind kind, QRect bounds, QWidget* parent) : QWidget(parent), kind_(kind)
@@ -46,15 +50,18 @@ void Shape::MoveTo(QPoint to)
 
 // Drawn like a pen of `width` pixels inside the bounds: a 1-pixel outline
 // covers the outermost ring of pixels, a filled 1 × n shape is a solid line.
+// At any scale the shape is drawn in whole device pixels from its snapped
+// corner, its pen as thick on every side and in every shape of its width.
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect r = rect();
+    const DevicePixels device(painter);
+    const QRect r = device.Rect(rect());
+    const int w = device.Thickness(penWidth_);
     if (kind_ == Kind::Rectangle) {
         if (brush_.isValid())
             painter.fillRect(r, brush_);
-        if (penWidth_ > 0) {
-            const int w = penWidth_;
+        if (w > 0) {
             painter.fillRect(QRect(r.left(), r.top(), r.width(), w), pen_);
             painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), pen_);
             painter.fillRect(QRect(r.left(), r.top(), w, r.height()), pen_);
@@ -62,10 +69,34 @@ void Shape::paintEvent(QPaintEvent*)
         }
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(penWidth_ > 0 ? QPen(pen_, penWidth_) : QPen(Qt::NoPen));
-    painter.setBrush(brush_.isValid() ? QBrush(brush_) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(r.adjusted(0, 0, -1, -1));
+    DrawCircle(painter, r, w);
+}
+
+// The circle is the disc of pixels whose centres lie within the bounds'
+// inscribed circle; its outline is every disc pixel that has a pixel outside
+// the disc within `width` steps across or down. The outline is closed and as
+// thick as the pen in both directions.
+void Shape::DrawCircle(QPainter& painter, QRect r, int width) const
+{
+    const int n = std::min(r.width(), r.height());
+    auto inDisc = [n](int i, int j) {
+        const int dx = 2 * i + 1 - n, dy = 2 * j + 1 - n;
+        return i >= 0 && j >= 0 && i < n && j < n && dx * dx + dy * dy <= n * n;
+    };
+    auto onOutline = [&](int i, int j) {
+        for (int k = 1; k <= width; ++k)
+            if (!inDisc(i - k, j) || !inDisc(i + k, j) || !inDisc(i, j - k) || !inDisc(i, j + k))
+                return true;
+        return false;
+    };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            if (!inDisc(i, j))
+                continue;
+            const QColor& colour = width > 0 && onOutline(i, j) ? pen_ : brush_;
+            if (colour.isValid())
+                painter.fillRect(QRect(r.left() + i, r.top() + j, 1, 1), colour);
+        }
 }
 
 } // namespace kalvedo

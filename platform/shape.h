@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace kalvedo {
 
 class Shape : public QWidget {
@@ -31,6 +33,7 @@ protected:
 
 private:
     void MoveTo(QPoint to);
+    void DrawCircle(QPainter& painter, QRect bounds, int width) const;
 
     Kind kind_;
     QColor pen_ = Qt::black;

@@ -5,6 +5,7 @@
 
 #include "core/fp.h"
 #include "platform/application.h"
+#include "platform/focus_ring.h"
 #include "platform/translation.h"
 #include "ui/calculations/Unit8.h"
 #include "ui/exercises/Unit6.h"
@@ -47,6 +48,7 @@ void CreateForms()
     InitResources();
     SetApplicationTitle(QStringLiteral("Kalvedo"));
     UseSlovenianPlatformTexts();
+    ShowKeyboardFocus();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));
     CreateForm(Kalvedo);
     CreateForm(Avtor);
