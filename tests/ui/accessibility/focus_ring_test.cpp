@@ -53,18 +53,12 @@ QString Describe(const QWidget* control)
 
 } // namespace
 
-class FocusRingTest : public QObject {
+class FocusRingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { program_ = std::make_unique<Program>(); }
-    void cleanup() { program_.reset(); }
-
     void focusedControlIsOutlined_data();
     void focusedControlIsOutlined();
-
-private:
-    std::unique_ptr<Program> program_;
 };
 
 void FocusRingTest::focusedControlIsOutlined_data()
