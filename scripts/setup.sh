@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-base-private-dev
   libjpeg62-turbo-dev
   libgtest-dev googletest libbenchmark-dev
+  libgmp-dev  # exact rationals for the reference the fuzzers and the soak judge by
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev
 )
