@@ -257,7 +257,10 @@ void Soak::Draw()
 // where it leaves, a pixel within one of the ideal one has the pen's colour.
 QString Soak::LineMismatch() const
 {
-    const QRgb pen = kColours[static_cast<std::size_t>(Kalvedo->RGroup1->ItemIndex())].rgb();
+    const int item = Kalvedo->RGroup1->ItemIndex();
+    if (item < 0 || item >= static_cast<int>(kColours.size()))
+        return QStringLiteral("no colour is chosen\n");
+    const QRgb pen = kColours[static_cast<std::size_t>(item)].rgb();
     const long double left = Low32Bits(225 - std::int64_t{explorer_->LeftEnd()});
     const long double right = Low32Bits(225 - std::int64_t{explorer_->RightEnd()});
     const long double rise = right - left;
