@@ -24,34 +24,64 @@ const Number& ExtendedTenToThe(long k)
     return found->second;
 }
 
-// A whole number rounded to 64 significant bits, ties to even; an overflow
-// fault from 2^16384 on, beyond the largest extended value.
-mpz_class RoundedWhole(const mpz_class& x)
-{
-    const auto bits = static_cast<long>(mpz_sizeinbase(x.get_mpz_t(), 2));
-    if (bits <= 64)
-        return x;
-    const auto dropped = static_cast<mp_bitcnt_t>(bits - 64);
-    mpz_class kept, rest;
-    mpz_fdiv_q_2exp(kept.get_mpz_t(), x.get_mpz_t(), dropped);
-    mpz_fdiv_r_2exp(rest.get_mpz_t(), x.get_mpz_t(), dropped);
-    const mpz_class half = mpz_class(1) << (dropped - 1);
-    if (rest > half || (rest == half && mpz_odd_p(kept.get_mpz_t())))
-        kept += 1;
-    kept <<= dropped;
-    if (mpz_sizeinbase(kept.get_mpz_t(), 2) > 16384)
-        throw Faulted{Fault::Overflow};
-    return kept;
-}
+// The whole numbers met while gathering digits, as m * 2^e: m has at most 64
+// significant bits, and exactly 64 once e > 0.
+struct GatheredWhole {
+    mpz_class m;
+    long e = 0;
+
+    // m * 2^e rounded to 64 significant bits, ties to even; an overflow fault
+    // from 2^16384 on, beyond the largest extended value.
+    void Round()
+    {
+        const auto bits = static_cast<long>(mpz_sizeinbase(m.get_mpz_t(), 2));
+        if (bits <= 64)
+            return;
+        const auto dropped = static_cast<mp_bitcnt_t>(bits - 64);
+        const bool roundBit = mpz_tstbit(m.get_mpz_t(), dropped - 1) != 0;
+        const bool sticky = mpz_scan1(m.get_mpz_t(), 0) < dropped - 1;
+        mpz_fdiv_q_2exp(m.get_mpz_t(), m.get_mpz_t(), dropped);
+        e += static_cast<long>(dropped);
+        if (roundBit && (sticky || mpz_odd_p(m.get_mpz_t()))) {
+            m += 1;
+            if (mpz_sizeinbase(m.get_mpz_t(), 2) > 64) { // 2^64: exactly 2^63 one place up
+                m >>= 1;
+                ++e;
+            }
+        }
+        if (e >= 16384 - 63)
+            throw Faulted{Fault::Overflow};
+    }
+
+    void TimesTen()
+    {
+        m *= 10;
+        Round();
+    }
+
+    // A digit below half a unit of m's last place (2^(e-1) >= 16) leaves the
+    // rounded sum as it is.
+    void Plus(int digit)
+    {
+        if (e >= 5)
+            return;
+        m = (m << static_cast<mp_bitcnt_t>(e)) + digit;
+        e = 0;
+        Round();
+    }
+};
 
 // v := v * 10 + digit for every digit, each operation rounded to extended.
-// Every value on the way is a whole number, so whole numbers carry it.
 Number Accumulated(const std::string& digits)
 {
-    mpz_class v;
-    for (char c : digits)
-        v = RoundedWhole(RoundedWhole(v * 10) + (c - '0'));
-    return Number::Exact(mpq_class(v));
+    GatheredWhole v;
+    for (char c : digits) {
+        v.TimesTen();
+        v.Plus(c - '0');
+    }
+    mpq_class value(v.m);
+    mpq_mul_2exp(value.get_mpq_t(), value.get_mpq_t(), static_cast<mp_bitcnt_t>(v.e));
+    return Number::Exact(value);
 }
 
 mpz_class PowerOfTen(long k)
