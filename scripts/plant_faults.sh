@@ -61,8 +61,9 @@ soak() {
   if QT_QPA_PLATFORM=offscreen "$tree/build/tests/ui/soak/soak_test" -o -,txt > "$log/soak-$name.log" 2>&1; then
     echo "nothing"
   else
-    echo "$(grep -m1 -A1 -E '^   Loc|FAIL!' "$log/soak-$name.log" | grep -m1 -oE 'event [0-9]+ \([^)]*\)' || echo 'failed') :" \
-      "$(grep -m1 -A3 'FAIL!' "$log/soak-$name.log" | sed -n 3p | sed 's/^ *//')"
+    # The report's first line names the event, the next one what was wrong.
+    echo "$(grep -m1 'FAIL!' "$log/soak-$name.log" | grep -oE 'event [0-9]+ .*' || echo 'failed')" \
+      "$(grep -m1 -A1 'FAIL!' "$log/soak-$name.log" | sed -n 2p)"
   fi
 }
 
@@ -98,6 +99,7 @@ for fault in "${faults[@]}"; do
     run "fault$i" "$label" "$file"
   fi
   mv "$tree/$file.orig" "$tree/$file"
+  touch "$tree/$file" # newer than what the fault built, so the next build takes it back
 done
 build > /dev/null 2>&1
 
