@@ -11,7 +11,7 @@ CMAKE_ARGS ?=
 WERROR     ?= OFF
 
 .PHONY: all setup build run test bench sanitize clean
-.PHONY: fuzz screenshots startup-count
+.PHONY: fuzz screenshots startup-count soak
 
 BUILD_FUZZ   ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -76,6 +76,15 @@ fuzz:
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_FUZZ=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# The long soak run: SOAK_EVENTS random events through the real windows for
+# each of SOAK_SEEDS, checked after every event. Not part of CI; `make test`
+# runs a short one.
+SOAK_EVENTS ?= 100000
+SOAK_SEEDS  ?= 20240613 7 1989
+soak: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target soak_test
+	@scripts/soak.sh $(BUILD) $(SOAK_EVENTS) $(SOAK_SEEDS)
 
 # The eight windows as PNG files in docs/screenshots/, rendered offscreen.
 screenshots:

@@ -27,6 +27,7 @@ headless=(
 test=(
   libgtest-dev googletest
   libbenchmark-dev
+  libgmp-dev               # exact rationals for the reference the fuzzers and the soak judge by
   valgrind                 # make bench / make startup-count: instructions to the first paint
   desktop-file-utils appstream   # validating the menu entry and metainfo
   dpkg-dev                 # dpkg-shlibdeps, for the Debian package

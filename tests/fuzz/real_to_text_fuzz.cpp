@@ -7,17 +7,22 @@
 // "-Inf" for the special values; the scientific form exactly from 2^120 on;
 // a finite value's text reads back as a well-formed number with the value's
 // sign, within what the decimals or the significant digits shown allow; any
-// fault is one of the three kinds.
+// fault is one of the three kinds. Above all, every value the x87 makes gives
+// exactly the text of the exact reference (tests/reference/), which works the
+// digits out step by step on exact rationals.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/decimal_text.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/reference/decimal_reference.h"
 
 using kalvedo::FloatingPointFault;
 using kalvedo::fuzz::Check;
@@ -87,6 +92,27 @@ void CheckReadsBack(long double value, std::string_view text, int width, int dec
           "the text reads back close to the value", input);
 }
 
+// The text, or the fault, the exact reference gives; nothing for the bit
+// patterns the x87 no longer makes (unnormals and the like).
+void CheckAgainstReference(const std::uint8_t* data, int width, int decimals, const std::string* text,
+                           std::optional<FloatingPointFault::Kind> fault, std::string_view input)
+{
+    namespace reference = kalvedo::reference;
+    const std::optional<reference::Number> value = reference::Number::FromExtendedBytes(data);
+    if (!value)
+        return;
+    try {
+        const std::string expected = reference::WriteText(*value, width, decimals);
+        Check(!fault, "no fault where the exact reference has none", input);
+        if (*text != expected)
+            std::fprintf(stderr, "written \"%s\"\nexpected \"%s\"\n", text->c_str(), expected.c_str());
+        Check(*text == expected, "the text of the exact reference", input);
+    } catch (const reference::Faulted& expected) {
+        Check(fault && static_cast<int>(*fault) == static_cast<int>(expected.fault),
+              "the fault of the exact reference", input);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -111,8 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FloatingPointFault& fault) {
         kalvedo::SetUpFloatingPoint();
         Check(IsKnownFault(fault.kind()), "a fault is one of the three kinds", input);
+        CheckAgainstReference(data, width, decimals, nullptr, fault.kind(), input);
         return 0;
     }
+    CheckAgainstReference(data, width, decimals, &text, std::nullopt, input);
 
     CheckShape(text, width, input);
     const std::string_view number = std::string_view(text).substr(text.find_first_not_of(' '));

@@ -4,18 +4,23 @@
 // but the position; a sign in front of a well-formed text changes only the
 // sign; a malformed text gives the digits before its misfit as one whole
 // number; a short well-formed text is read correctly rounded, one without
-// digits as zero (or infinite, scaled by 10^5120 or more).
+// digits as zero (or infinite, scaled by 10^5120 or more). Above all, every
+// text gives exactly the value, the status or the fault of the exact
+// reference (tests/reference/), which reads it step by step on exact
+// rationals.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "core/decimal_text.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/reference/decimal_reference.h"
 
 using kalvedo::Extended;
 using kalvedo::FloatingPointFault;
@@ -135,6 +140,23 @@ void CheckWellFormed(std::string_view text, long double value)
           text);
 }
 
+void CheckAgainstReference(std::string_view text, const Reading& reading)
+{
+    namespace reference = kalvedo::reference;
+    try {
+        const reference::TextReading expected = reference::ReadText(text);
+        Check(!reading.faulted, "no fault where the exact reference has none", text);
+        const reference::Number value = reference::Number::FromLongDouble(reading.result.value);
+        if (!value.Same(expected.value))
+            std::fprintf(stderr, "read %s\nexpected %s\n", value.Describe().c_str(), expected.value.Describe().c_str());
+        Check(value.Same(expected.value), "the value of the exact reference", text);
+        Check(reading.result.status == expected.status, "the status of the exact reference", text);
+    } catch (const reference::Faulted& expected) {
+        Check(reading.faulted && static_cast<int>(reading.fault) == static_cast<int>(expected.fault),
+              "the fault of the exact reference", text);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -147,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Reading reading = Read(text);
+    CheckAgainstReference(text, reading);
 
     if (reading.faulted) {
         Check(reading.fault == FloatingPointFault::Kind::Overflow, "reading faults only with an overflow", text);

@@ -1,6 +1,5 @@
 #include "explorer_expectation.h"
 
-#include <bit>
 #include <cstdint>
 
 #include "platform/label.h"
@@ -16,17 +15,13 @@ const QString kOff = QStringLiteral("Tocka T ne leži na grafu!");
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
-bool Same(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
 } // namespace
 
 ExplorerExpectation::ExplorerExpectation(const TKalvedo& window)
     : equation_(window.LabelEnacba->text()), onLine_(window.LTocka->text() == kOn),
-      marker_(window.Tocka->Left(), window.Tocka->Top()), k_(window.K), n_(window.N), x_(window.TX),
-      y_(window.TY), y1_(window.Y1), y2_(window.Y2)
+      marker_(window.Tocka->Left(), window.Tocka->Top()), k_(Number::FromDouble(window.K)),
+      n_(Number::FromDouble(window.N)), x_(Number::FromDouble(window.TX)), y_(Number::FromDouble(window.TY)),
+      y1_(window.Y1), y2_(window.Y2)
 {
 }
 
@@ -37,18 +32,17 @@ std::optional<Fault> ExplorerExpectation::FieldsChanged(const QString& k, const 
         k_ = StoredNumber(k);
         n_ = StoredNumber(n);
         // The equation is made of the texts; the numbers only choose its form.
-        if (k_ == 0)
+        if (k_ == Whole(0))
             equation_ = QStringLiteral("y=") + n;
         else
-            equation_ = QStringLiteral("y=") + k + (n_ < 0 ? QStringLiteral("·x") : QStringLiteral("·x+")) + n;
+            equation_ = QStringLiteral("y=") + k + (n_ < Whole(0) ? QStringLiteral("·x") : QStringLiteral("·x+")) + n;
         x_ = StoredNumber(x);
         y_ = StoredNumber(y);
-        onLine_ = Extended(k_) * x_ + n_ == Extended(y_);
-        marker_.setX(Pixel(Extended(x_) * 50 + 240));
-        marker_.setY(Pixel(Extended(256) - Extended(y_) * 50));
-    } catch (const FloatingPointFault& fault) {
-        SetUpFloatingPoint();
-        return fault.kind();
+        onLine_ = k_ * x_ + n_ == y_;
+        marker_.setX(Pixel(x_ * Whole(50) + Whole(240)));
+        marker_.setY(Pixel(Whole(256) - y_ * Whole(50)));
+    } catch (const Faulted& faulted) {
+        return faulted.fault;
     }
     return std::nullopt;
 }
@@ -56,11 +50,10 @@ std::optional<Fault> ExplorerExpectation::FieldsChanged(const QString& k, const 
 std::optional<Fault> ExplorerExpectation::Drawn()
 {
     try {
-        y1_ = Pixel(Extended(k_) * -225 + Extended(n_) * 50);
-        y2_ = Pixel(Extended(k_) * 225 + Extended(n_) * 50);
-    } catch (const FloatingPointFault& fault) {
-        SetUpFloatingPoint();
-        return fault.kind();
+        y1_ = Pixel(k_ * Whole(-225) + n_ * Whole(50));
+        y2_ = Pixel(k_ * Whole(225) + n_ * Whole(50));
+    } catch (const Faulted& faulted) {
+        return faulted.fault;
     }
     return std::nullopt;
 }
@@ -85,16 +78,14 @@ QString ExplorerExpectation::Mismatch(const TKalvedo& window) const
                                   .arg(marker.y())
                                   .arg(marker_.x())
                                   .arg(marker_.y()));
-    expect(Same(window.K, k_) && Same(window.N, n_) && Same(window.TX, x_) && Same(window.TY, y_),
+    expect(Holds(window.K, k_) && Holds(window.N, n_) && Holds(window.TX, x_) && Holds(window.TY, y_),
            QStringLiteral("stored k, n, x, y %1 %2 %3 %4, expected %5 %6 %7 %8")
                .arg(window.K)
                .arg(window.N)
                .arg(window.TX)
                .arg(window.TY)
-               .arg(k_)
-               .arg(n_)
-               .arg(x_)
-               .arg(y_));
+               .arg(QString::fromStdString(k_.Describe()), QString::fromStdString(n_.Describe()),
+                    QString::fromStdString(x_.Describe()), QString::fromStdString(y_.Describe())));
     expect(window.Y1 == y1_ && window.Y2 == y2_, QStringLiteral("line ends %1 %2, expected %3 %4")
                                                      .arg(window.Y1)
                                                      .arg(window.Y2)

@@ -1,5 +1,5 @@
 // What the main window must show after every event, worked out from its
-// field texts with the number core as the reference: the equation, the
+// field texts with the exact reference: the equation, the
 // verdict with its colour, the marker, the stored k, n and T, and the ends
 // of the last line drawn. A fault stops the work where it happens; what was
 // done before it stays.
@@ -32,14 +32,18 @@ public:
     // Empty when the window shows what it must, otherwise what differs.
     QString Mismatch(const TKalvedo& window) const;
 
-    double N() const { return n_; }
+    const Number& K() const { return k_; }
+    const Number& N() const { return n_; }
+    // The last line drawn, in pixels above the horizontal axis at its left
+    // (x = -4.5) and right (x = 4.5) end.
     std::int32_t LeftEnd() const { return y1_; }
+    std::int32_t RightEnd() const { return y2_; }
 
 private:
     QString equation_;
     bool onLine_ = false;
     QPoint marker_;
-    double k_ = 0, n_ = 0, x_ = 0, y_ = 0;
+    Number k_, n_, x_, y_;
     std::int32_t y1_ = 0, y2_ = 0;
 };
 

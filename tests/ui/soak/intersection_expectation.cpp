@@ -9,9 +9,9 @@ namespace {
 
 // The form for a negative n has no middle dot; its own minus stands in
 // place of the plus.
-QString Equation(const QString& k, const QString& n, double nValue)
+QString Equation(const QString& k, const QString& n, const Number& nValue)
 {
-    return QStringLiteral("y=") + k + (nValue < 0 ? QStringLiteral("x") : QStringLiteral("·x+")) + n;
+    return QStringLiteral("y=") + k + (nValue < Whole(0) ? QStringLiteral("x") : QStringLiteral("·x+")) + n;
 }
 
 } // namespace
@@ -25,23 +25,22 @@ std::optional<Fault> IntersectionExpectation::FieldsChanged(const QString& k1, c
                                                             const QString& k2, const QString& n2)
 {
     try {
-        const double k1Value = StoredNumber(k1);
-        const double n1Value = StoredNumber(n1);
-        const double k2Value = StoredNumber(k2);
-        const double n2Value = StoredNumber(n2);
+        const Number k1Value = StoredNumber(k1);
+        const Number n1Value = StoredNumber(n1);
+        const Number k2Value = StoredNumber(k2);
+        const Number n2Value = StoredNumber(n2);
         first_ = Equation(k1, n1, n1Value);
         second_ = Equation(k2, n2, n2Value);
-        if (k1Value != k2Value) {
-            const double x = Store((Extended(n2Value) - n1Value) / (Extended(k1Value) - k2Value));
-            const double y = Store(Extended(k1Value) * x + n1Value);
+        if (!(k1Value == k2Value)) {
+            const Number x = reference::Store((n2Value - n1Value) / (k1Value - k2Value));
+            const Number y = reference::Store(k1Value * x + n1Value);
             solution_ = QStringLiteral("Premici se sekata v točki (") + Written(x, 2, 1) + QLatin1Char(',') +
                         Written(y, 2, 1) + QStringLiteral(")!");
         } else {
             solution_ = n1Value == n2Value ? QStringLiteral("Ena premica!") : QStringLiteral("Vzporedni premici!");
         }
-    } catch (const FloatingPointFault& fault) {
-        SetUpFloatingPoint();
-        return fault.kind();
+    } catch (const Faulted& faulted) {
+        return faulted.fault;
     }
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // What the intersection window must show after every event: both equations
 // as typed and where the two lines meet, worked out from its field texts
-// with the number core as the reference. A fault stops the work where it
+// with the exact reference. A fault stops the work where it
 // happens; what was done before it stays.
 #pragma once
 

@@ -11,24 +11,23 @@ std::optional<Fault> LineExpectation::FieldsChanged(const QString& x1, const QSt
                                                     const QString& y2)
 {
     try {
-        const double x1Value = StoredNumber(x1);
-        const double x2Value = StoredNumber(x2);
-        const double y1Value = StoredNumber(y1);
-        const double y2Value = StoredNumber(y2);
-        if (x1Value != x2Value) {
-            const double k = Store((Extended(y2Value) - y1Value) / (Extended(x2Value) - x1Value));
-            const double n = Store(Extended(y1Value) - Extended(k) * x1Value);
+        const Number x1Value = StoredNumber(x1);
+        const Number x2Value = StoredNumber(x2);
+        const Number y1Value = StoredNumber(y1);
+        const Number y2Value = StoredNumber(y2);
+        if (!(x1Value == x2Value)) {
+            const Number k = reference::Store((y2Value - y1Value) / (x2Value - x1Value));
+            const Number n = reference::Store(y1Value - k * x1Value);
             // The test is on the stored n, not on its text.
-            solution_ = QStringLiteral("y=") + Written(k, 3, 1) + (n < 0 ? QStringLiteral("·x") : QStringLiteral("·x+")) +
+            solution_ = QStringLiteral("y=") + Written(k, 3, 1) + (n < Whole(0) ? QStringLiteral("·x") : QStringLiteral("·x+")) +
                         Written(n, 3, 1);
         } else if (y1Value == y2Value) {
             solution_ = QStringLiteral("y=k·x+n");
         } else {
             solution_ = QStringLiteral("x=") + x1;
         }
-    } catch (const FloatingPointFault& fault) {
-        SetUpFloatingPoint();
-        return fault.kind();
+    } catch (const Faulted& faulted) {
+        return faulted.fault;
     }
     return std::nullopt;
 }

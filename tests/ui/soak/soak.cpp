@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ui/common/number_key.h"
 #include "platform/label.h"
@@ -78,7 +80,8 @@ Soak::Soak(std::uint64_t seed, int events)
     : seed_(seed), events_(events), input_(seed), watch_([this](int n) { return input_.Below(n); }),
       explorer_(std::make_unique<ExplorerExpectation>(*Kalvedo)),
       intersection_(std::make_unique<IntersectionExpectation>(*Presecisce_premic)),
-      line_(std::make_unique<LineExpectation>(*Enacba_premice))
+      line_(std::make_unique<LineExpectation>(*Enacba_premice)),
+      calculations_(std::make_unique<CalculationsExpectation>(*FIzracuni))
 {
     // Connected after the windows' own handlers, so these run right after
     // each of them, on the texts the handler read.
@@ -178,7 +181,8 @@ void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField
         const Keystroke key = input_.Key();
         const bool refused = field != unfiltered && key.character && !IsNumberKey(*key.character);
         const bool menuKey = !key.character && (key.modifiers & (Qt::AltModifier | Qt::MetaModifier));
-        const bool step = key.key == Qt::Key_Up || key.key == Qt::Key_Down;
+        const bool plain = (key.modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const int step = !plain ? 0 : key.key == Qt::Key_Up ? 1 : key.key == Qt::Key_Down ? -1 : 0;
         Step(key.name + QStringLiteral(" in ") + field->objectName(), [&] {
             if (refused)
                 expected_.push_back(kRefusal);
@@ -187,8 +191,8 @@ void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField
                 Fail(key.name, QStringLiteral("a refused key changed \"%1\" to \"%2\"\n").arg(before, field->text()));
             if (menuKey && field->text() != before)
                 Fail(key.name, QStringLiteral("a menu key changed \"%1\" to \"%2\"\n").arg(before, field->text()));
-            if (step)
-                CheckStep(before, field->text());
+            if (step != 0)
+                CheckStep(before, field->text(), step);
         });
     } else if (kind < 8) {
         const QString text = input_.TextToPaste();
@@ -200,24 +204,44 @@ void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField
         QToolButton* arrow = kind == 8 ? field->Spinner()->UpArrow() : field->Spinner()->DownArrow();
         Step(arrow->objectName(), [&] {
             QTest::mouseClick(arrow, Qt::LeftButton);
-            CheckStep(before, field->text());
+            CheckStep(before, field->text(), kind == 8 ? 1 : -1);
         });
     }
 }
 
 // A step of a spinner leaves the text as it was or writes a whole number
-// from -4 to 4.
-void Soak::CheckStep(const QString& before, const QString& after)
+// from -4 to 4; from a number it wrote itself, the next one up or down, or
+// the same at its bound.
+void Soak::CheckStep(const QString& before, const QString& after, int direction)
 {
     static const QStringList kWritten = {QStringLiteral("-4"), QStringLiteral("-3"), QStringLiteral("-2"),
                                          QStringLiteral("-1"), QStringLiteral("0"),  QStringLiteral("1"),
                                          QStringLiteral("2"),  QStringLiteral("3"),  QStringLiteral("4")};
-    if (after != before && !kWritten.contains(after))
-        Fail(QStringLiteral("spinner step"), QStringLiteral("\"%1\" became \"%2\"\n").arg(before, after));
+    const auto from = kWritten.indexOf(before);
+    const bool fine = from >= 0 ? after == kWritten[std::clamp<qsizetype>(from + direction, 0, kWritten.size() - 1)]
+                                : after == before || kWritten.contains(after);
+    if (!fine)
+        Fail(QStringLiteral("spinner step %1").arg(direction > 0 ? QStringLiteral("up") : QStringLiteral("down")),
+             QStringLiteral("\"%1\" became \"%2\"\n").arg(before, after));
 }
 
-// "Nariši": the line starts at the left edge, where the window's pixel now
-// has the pen's colour when that end lies in the graph.
+// The graph as the pupil sees it, one 32-bit pixel per column.
+QImage GraphPixels()
+{
+    QImage graph = Kalvedo->centralWidget()->grab(kGraph).toImage();
+    if (graph.format() != QImage::Format_RGB32 && graph.format() != QImage::Format_ARGB32 &&
+        graph.format() != QImage::Format_ARGB32_Premultiplied)
+        graph = graph.convertToFormat(QImage::Format_RGB32);
+    return graph;
+}
+
+bool HasColour(const QImage& graph, int x, int y, QRgb colour)
+{
+    return (reinterpret_cast<const QRgb*>(graph.constScanLine(y))[x] & 0xFFFFFF) == (colour & 0xFFFFFF);
+}
+
+// "Nariši": the line runs from the left edge at the left end's row to the
+// right edge at the right end's row, in the pen's colour.
 void Soak::Draw()
 {
     Step(QStringLiteral("Nariši"), [this] {
@@ -226,16 +250,60 @@ void Soak::Draw()
             expected_.push_back(FaultBox(*fault));
             return;
         }
-        const std::int32_t row = WrappingSub(225, explorer_->LeftEnd());
-        if (row < 0 || row >= kGraph.height())
-            return;
-        const QColor pixel =
-            Kalvedo->centralWidget()->grab(QRect(kGraph.left(), kGraph.top() + row, 1, 1)).toImage().pixelColor(0, 0);
-        if (pixel != Kalvedo->Barva)
-            Fail(QStringLiteral("Nariši"), QStringLiteral("the line's left end at row %1 is %2, not the pen's %3\n")
-                                               .arg(row)
-                                               .arg(pixel.name(), Kalvedo->Barva.name()));
+        const QString problem = LineMismatch();
+        if (!problem.isEmpty())
+            Fail(QStringLiteral("Nariši"), problem);
     });
+}
+
+// The box's rows at its left edge (x = 0) and right edge (x = 450) come from
+// the two ends; the last column is 449. The pixel at the left edge is exact;
+// elsewhere the line may lie one pixel off its ideal course, so at nine
+// places evenly along the part inside the box, from where it enters to
+// where it leaves, a pixel within one of the ideal one has the pen's colour.
+QString Soak::LineMismatch() const
+{
+    const int item = Kalvedo->RGroup1->ItemIndex();
+    if (item < 0 || item >= static_cast<int>(kColours.size()))
+        return QStringLiteral("no colour is chosen\n");
+    const QRgb pen = kColours[static_cast<std::size_t>(item)].rgb();
+    const long double left = Low32Bits(225 - std::int64_t{explorer_->LeftEnd()});
+    const long double right = Low32Bits(225 - std::int64_t{explorer_->RightEnd()});
+    const long double rise = right - left;
+    const int last = kGraph.width() - 1;
+    long double from = 0, to = static_cast<long double>(last) / kGraph.width();
+    if (rise == 0) {
+        if (left < 0 || left > last)
+            return {};
+    } else {
+        const long double a = (0 - left) / rise, b = (last - left) / rise;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+        if (from > to)
+            return {};
+    }
+    const QImage graph = GraphPixels();
+    if (left >= 0 && left <= last && !HasColour(graph, 0, static_cast<int>(left), pen))
+        return QStringLiteral("the line's left end at row %1 is not in the pen's %2\n")
+            .arg(static_cast<int>(left))
+            .arg(QColor(pen).name());
+    for (int i = 0; i <= 8; ++i) {
+        const long double t = from + (to - from) * i / 8;
+        const int x = static_cast<int>(std::lround(static_cast<double>(kGraph.width() * t)));
+        const int y = static_cast<int>(std::lround(static_cast<double>(left + rise * t)));
+        bool found = false;
+        for (int dy = std::max(y - 1, 0); dy <= std::min(y + 1, last) && !found; ++dy)
+            for (int dx = std::max(x - 1, 0); dx <= std::min(x + 1, last) && !found; ++dx)
+                found = HasColour(graph, dx, dy, pen);
+        if (!found)
+            return QStringLiteral("no pixel of the pen's %1 near %2,%3 on the line from row %4 to row %5\n")
+                .arg(QColor(pen).name())
+                .arg(x)
+                .arg(y)
+                .arg(static_cast<double>(left))
+                .arg(static_cast<double>(right));
+    }
+    return {};
 }
 
 // "Počisti": no pixel of the graph keeps a line's colour.
@@ -243,12 +311,15 @@ void Soak::Wipe()
 {
     Step(QStringLiteral("Počisti"), [this] {
         QTest::mouseClick(Kalvedo->BPocisti, Qt::LeftButton);
-        const QImage graph = Kalvedo->centralWidget()->grab(kGraph).toImage();
-        for (int y = 0; y < graph.height(); ++y)
+        const QImage graph = GraphPixels();
+        for (int y = 0; y < graph.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(graph.constScanLine(y));
             for (int x = 0; x < graph.width(); ++x)
-                if (std::find(kColours.begin(), kColours.end(), graph.pixelColor(x, y)) != kColours.end())
-                    return Fail(QStringLiteral("Počisti"),
-                                QStringLiteral("a line's colour is left at %1,%2 of the graph\n").arg(x).arg(y));
+                for (const QColor& colour : kColours)
+                    if ((row[x] & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF))
+                        return Fail(QStringLiteral("Počisti"),
+                                    QStringLiteral("a line's colour is left at %1,%2 of the graph\n").arg(x).arg(y));
+        }
     });
 }
 
@@ -262,30 +333,28 @@ void Soak::ChooseColour()
     });
 }
 
-// "Izračuni" either shows the calculations window or reports a fault.
+// "Izračuni" shows the calculations window, or reports the fault that
+// stopped them.
 void Soak::Calculate()
 {
+    const std::optional<Fault> fault = calculations_->Clicked(explorer_->K(), explorer_->N());
     Step(
         QStringLiteral("Izračuni"), [] { QTest::mouseClick(Kalvedo->Izracuni, Qt::LeftButton); },
-        [](const std::vector<Shown>& seen) {
+        [fault](const std::vector<Shown>& seen) {
             const bool one = seen.size() == 1;
-            const bool window = one && seen[0].title == FIzracuni->objectName();
-            const bool fault = one && (seen[0] == FaultBox(Fault::Overflow) ||
-                                       seen[0] == FaultBox(Fault::InvalidOperation) ||
-                                       seen[0] == FaultBox(Fault::DivisionByZero));
-            return window || fault ? QString()
-                                   : QStringLiteral("opened %1, not the calculations or one fault\n").arg(List(seen));
+            const bool right = one && (fault ? seen[0] == FaultBox(*fault) : seen[0].title == FIzracuni->objectName());
+            return right ? QString()
+                         : QStringLiteral("opened %1, expected %2\n")
+                               .arg(List(seen), fault ? Describe(FaultBox(*fault)) : FIzracuni->objectName());
         });
 }
 
-// The calculations window shows the y-axis crossing of the stored n.
+// The calculations window shows all four results of the click.
 void Soak::CheckCalculations(QDialog* window)
 {
-    const QString expected =
-        QStringLiteral("Premica seka y os v tocki (0,") + Written(explorer_->N(), 3, 1) + QStringLiteral(").");
-    if (FIzracuni->LabelY0->text() != expected)
-        Fail(QStringLiteral("Izračuni"),
-             QStringLiteral("\"%1\", expected \"%2\"\n").arg(FIzracuni->LabelY0->text(), expected));
+    const QString problems = calculations_->Mismatch(*FIzracuni);
+    if (!problems.isEmpty())
+        Fail(QStringLiteral("Izračuni"), problems);
     if (input_.Chance(0.5))
         QTest::mouseClick(FIzracuni->Button1, Qt::LeftButton);
     else
@@ -375,7 +444,7 @@ void Soak::Step(const QString& what, const std::function<void()>& act, const Jud
 QString Soak::Problems() const
 {
     QString problems = explorer_->Mismatch(*Kalvedo) + intersection_->Mismatch(*Presecisce_premic) +
-                       line_->Mismatch(*Enacba_premice);
+                       line_->Mismatch(*Enacba_premice) + calculations_->Mismatch(*FIzracuni);
     const int item = Kalvedo->RGroup1->ItemIndex();
     if (item < 0 || item >= static_cast<int>(kColours.size()) || Kalvedo->Barva != kColours[item])
         problems += QStringLiteral("pen colour %1 with item %2 chosen\n").arg(Kalvedo->Barva.name()).arg(item);

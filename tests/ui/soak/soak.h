@@ -2,7 +2,8 @@
 // window with its fields, spinners, buttons, colours, calculations and exit
 // question, and both exercise windows opened from its menu. After every
 // event it checks what must always hold: every window shows what its field
-// texts give (faults stopping the work where they happen), every change of a
+// texts give by the exact reference (faults stopping the work where they
+// happen), all four calculations, both ends of every line drawn, every change of a
 // text was noticed, exactly the expected message boxes opened and each
 // closed when answered, the colour is the chosen one, lines are drawn and
 // wiped, and the program still runs.
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "calculations_expectation.h"
 #include "explorer_expectation.h"
 #include "intersection_expectation.h"
 #include "line_expectation.h"
@@ -57,7 +59,8 @@ private:
     void OpenExercise(QAction* command, QDialog* window, QPushButton* close,
                       const std::vector<NumberField*>& fields, const NumberField* unfiltered);
     void CheckCalculations(QDialog* window);
-    void CheckStep(const QString& before, const QString& after);
+    void CheckStep(const QString& before, const QString& after, int direction);
+    QString LineMismatch() const;
 
     // One event: does `act`, then checks everything; `judge` replaces the
     // check of the boxes that opened against the expected ones.
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<ExplorerExpectation> explorer_;
     std::unique_ptr<IntersectionExpectation> intersection_;
     std::unique_ptr<LineExpectation> line_;
+    std::unique_ptr<CalculationsExpectation> calculations_;
     QObject listener_;              // owns the connections to the fields
     std::vector<Shown> expected_;   // the boxes the running event must open
     int notifications_ = 0;         // changes the running event made noticed

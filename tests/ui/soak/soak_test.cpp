@@ -1,5 +1,5 @@
-// Tens of thousands of random events through the real windows, with a fixed
-// seed, checking after each one what must always hold (see soak.h).
+// Thousands of random events through the real windows, with a fixed seed,
+// checking after each one what must always hold (see soak.h).
 #include <QtTest>
 
 #include <cstdio>
@@ -12,15 +12,15 @@ using namespace kalvedo;
 
 namespace {
 
-// Under AddressSanitizer (`make sanitize`, a debug build) every event costs
-// about four times more, so that run takes a third of the events: still
-// every kind of event, box and fault many times over, but not the full
-// length, which only `make test` runs. KALVEDO_SOAK_EVENTS and
-// KALVEDO_SOAK_SEED choose another run.
+// A few thousand events: every kind of event, box and fault many times over,
+// each checked in full, in a few seconds of CPU time; under AddressSanitizer
+// (`make sanitize`, a debug build), where every event costs about four times
+// more, a third of them. `make soak` runs the long one (100,000 events with
+// three seeds); KALVEDO_SOAK_EVENTS and KALVEDO_SOAK_SEED choose another run.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kEvents = 10000;
+constexpr int kEvents = 1000;
 #else
-constexpr int kEvents = 30000;
+constexpr int kEvents = 3000;
 #endif
 constexpr std::uint64_t kSeed = 20240613;
 
