@@ -7,14 +7,28 @@
 
 namespace kalvedo {
 
+Memo::Memo(const QString& text)
+{
+    // Put straight into the document, the text is not laid out: the box
+    // itself would lay out its first line at once to place the caret.
+    document()->setPlainText(text);
+    document()->setModified(false);
+}
+
+void Memo::showEvent(QShowEvent* event)
+{
+    if (!shown_) {
+        shown_ = true;
+        moveCursor(QTextCursor::Start);
+    }
+    QPlainTextEdit::showEvent(event);
+}
+
 QPlainTextEdit* MakeMemo(QWidget* parent, QRect bounds, const QStringList& lines)
 {
-    // A text box lays out its first line in every font it is given while it
-    // is built. Built apart from its window, with its text before its own
-    // font, it lays out only in the application's font, which is loaded
-    // already; the window's and its own font wait until it is first shown.
-    auto* memo = new QPlainTextEdit;
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    // Built apart from its window, with its text before its own font, the
+    // box lays nothing out while it is built; fonts wait for its showing.
+    auto* memo = new Memo(lines.join(QLatin1Char('\n')));
     memo->setFont(SansSerif(13, false));
     memo->setParent(parent, Qt::Widget);
     memo->setObjectName(QStringLiteral("Memo1"));

@@ -3,13 +3,27 @@
 // makes a new line; Tab is not taken and moves the focus on.
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QStringList>
 
-class QPlainTextEdit;
+class QShowEvent;
 class QWidget;
 
 namespace kalvedo {
+
+// The box holds its text from the start but lays it out only when it is
+// first shown, with the caret before the first character then.
+class Memo : public QPlainTextEdit {
+public:
+    explicit Memo(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool shown_ = false;
+};
 
 // `Memo1` holding `lines`, in MS Sans Serif 13 px; it takes the focus.
 QPlainTextEdit* MakeMemo(QWidget* parent, QRect bounds, const QStringList& lines);

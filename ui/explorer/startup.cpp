@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include "core/fp.h"
 #include "platform/application.h"
@@ -15,6 +16,12 @@
 #include "ui/pages/Unit3.h"
 #include "ui/pages/Unit4.h"
 #include "ui/pages/Unit5.h"
+
+// The window icon is compiled in as the picture's own lines: read from a
+// file, Qt would first ask every image plugin whether the file is theirs.
+namespace icon {
+#include "resources/kalvedo.xpm"
+}
 
 // The icon is compiled into the library; a static library needs its
 // resources registered by hand.
@@ -49,7 +56,7 @@ void CreateForms()
     SetApplicationTitle(QStringLiteral("Kalvedo"));
     UseSlovenianPlatformTexts();
     ShowKeyboardFocus();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));
+    QApplication::setWindowIcon(QIcon(QPixmap(icon::kalvedo)));
     CreateForm(Kalvedo);
     CreateForm(Avtor);
     CreateForm(Spremenljivke);

@@ -36,6 +36,7 @@ private slots:
     void exitAsksFirst();
     void closeBoxEndsAtOnce();
     void menuHasItsCommandsAndAltLetters();
+    void windowsShowTheProgramsIcon();
 };
 
 void MainWindowTest::startsWithResultsForFourZeros()
@@ -213,6 +214,16 @@ void MainWindowTest::menuHasItsCommandsAndAltLetters()
         tasks << a->text();
     QCOMPARE(tasks, (QStringList{QStringLiteral("Presečišče dveh premic"),
                                  QStringLiteral("Enačba premice skozi dve točki")}));
+}
+
+void MainWindowTest::windowsShowTheProgramsIcon()
+{
+    const QImage designed = QImage(QStringLiteral(":/kalvedo/kalvedo.xpm")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(designed.size(), QSize(32, 32));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isWindow() && !window->inherits("QMenu"))
+            QCOMPARE(window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), designed);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
