@@ -10,6 +10,11 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev
+  xvfb          # the desktop test: a private X display
+  openbox       # the desktop test: a window manager on it
+  xdotool       # the desktop test: keys, clicks, minimising
+  wmctrl        # the desktop test: closing, raising, maximising
+  python3-xlib  # the desktop test: reading the windows and the screen
 )
 # Extra packages a target asks for: scripts/setup.sh [extra ...]
 packages+=("$@")

@@ -25,10 +25,12 @@ namespace kalvedo {
 
 namespace {
 
+// The main window is created without an owner; each of the others is owned
+// by it, so the window manager keeps them above it and minimises them with it.
 template <class Window>
-void CreateForm(Window*& variable)
+void CreateForm(Window*& variable, QWidget* owner = nullptr)
 {
-    variable = new Window;
+    variable = new Window(owner);
 }
 
 template <class Window>
@@ -47,13 +49,13 @@ void CreateForms()
     SetApplicationTitle(QStringLiteral("Kalvedo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kalvedo/kalvedo.xpm")));
     CreateForm(Kalvedo);
-    CreateForm(Avtor);
-    CreateForm(Spremenljivke);
-    CreateForm(KSistem);
-    CreateForm(OFunkcijah);
-    CreateForm(Presecisce_premic);
-    CreateForm(Enacba_premice);
-    CreateForm(FIzracuni);
+    CreateForm(Avtor, Kalvedo);
+    CreateForm(Spremenljivke, Kalvedo);
+    CreateForm(KSistem, Kalvedo);
+    CreateForm(OFunkcijah, Kalvedo);
+    CreateForm(Presecisce_premic, Kalvedo);
+    CreateForm(Enacba_premice, Kalvedo);
+    CreateForm(FIzracuni, Kalvedo);
     Kalvedo->show();
 }
 
