@@ -117,15 +117,17 @@ class DesktopTest(unittest.TestCase):
         for name, keys, caption, designed in SECONDARY:
             with self.subTest(window=name):
                 window = self.open_secondary(keys)
-                self.assertEqual(self.s.title(window), caption)
-                self.assertEqual(self.s.transient_for(window), self.main.id)
-                left, top, width, height = self.s.outer(window)
-                self.assertEqual((left, top), designed or centred(width, height))
-                actions = self.s.allowed_actions(window)
-                self.assertNotIn("_NET_WM_ACTION_MAXIMIZE_HORZ", actions)
-                self.assertNotIn("_NET_WM_ACTION_RESIZE", actions)
-                self.assertEqual(self.s.stacking()[-1], window.id)
-                self.close(window)
+                try:
+                    self.assertEqual(self.s.title(window), caption)
+                    self.assertEqual(self.s.transient_for(window), self.main.id)
+                    left, top, width, height = self.s.outer(window)
+                    self.assertEqual((left, top), designed or centred(width, height))
+                    actions = self.s.allowed_actions(window)
+                    self.assertNotIn("_NET_WM_ACTION_MAXIMIZE_HORZ", actions)
+                    self.assertNotIn("_NET_WM_ACTION_RESIZE", actions)
+                    self.assertEqual(self.s.stacking()[-1], window.id)
+                finally:
+                    self.close(window)
         self.assert_takes_input()
 
     def test_minimising_with_a_page_open(self):

@@ -118,7 +118,6 @@ void TKalvedo::CreateControls()
     // by its edges, since window managers maximise only a window that can
     // grow; the controls then stay in the top-left corner on the blue ground.
     layout()->setSizeConstraint(QLayout::SetMinimumSize);
-    layout()->setAlignment(client, Qt::AlignLeft | Qt::AlignTop);
 
     const QFont windowFont = SansSerif(11, true);
     const QFont axisFont = SansSerif(11, true);
