@@ -66,6 +66,7 @@ void Form::PlaceAtFirstShowing()
     if (placed_)
         return;
     placed_ = true;
+    create(); // with the frame it knows before it is shown, if any
     if (position_ == Position::Designed)
         PlaceFramed(this, [designed = designed_](QSize) { return designed; });
     else

@@ -1,7 +1,6 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
-#include <QLayout>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,8 +33,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
-        QMessageBox::showEvent(event);
-        layout()->activate(); // the box's size, before it is placed by it
+        QMessageBox::showEvent(event); // the box takes its size here
         PlaceFramed(this, ScreenCenter);
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -40,12 +41,10 @@ void Place(QWidget* window, const PlaceRule& rule, QMargins frame)
 }
 
 // Watches a window just shown until its window manager has framed it, then
-// places it once more for its real outer size, unless it has been moved or
-// hidden meanwhile.
+// places it once more for its real outer size.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget* window, PlaceRule rule)
-        : QObject(window), window_(window), rule_(std::move(rule)), placedAt_(window->geometry().topLeft())
+    FrameWatch(QWidget* window, PlaceRule rule) : QObject(window), window_(window), rule_(std::move(rule))
     {
         since_.start();
         timer_ = startTimer(kFramePollMs);
@@ -54,11 +53,9 @@ public:
 protected:
     void timerEvent(QTimerEvent*) override
     {
-        if (!window_->isVisible() || window_->geometry().topLeft() != placedAt_)
-            return Finish();
         const QMargins frame = FrameOf(window_);
         if (frame.isNull()) {
-            if (since_.hasExpired(kFrameDeadlineMs))
+            if (since_.hasExpired(kFrameDeadlineMs) || !window_->isVisible())
                 Finish();
             return;
         }
@@ -76,7 +73,6 @@ private:
 
     QWidget* window_;
     PlaceRule rule_;
-    QPoint placedAt_;
     QElapsedTimer since_;
     int timer_ = 0;
 };
@@ -109,11 +105,13 @@ QPoint ScreenCenter(QSize outer)
 
 void PlaceFramed(QWidget* window, PlaceRule rule)
 {
-    window->winId(); // the native window, with the frame it knows in advance
-    QMargins frame = FrameOf(window);
-    if (frame.isNull())
-        frame = LastFrame();
-    Place(window, rule, frame);
+    if (QLayout* layout = window->layout())
+        layout->activate(); // the window's final size, before it is placed by it
+    const QMargins frame = FrameOf(window);
+    if (!frame.isNull())
+        return Place(window, rule, frame);
+    // Framed only once shown: place it with the best guess and watch.
+    Place(window, rule, LastFrame());
     new FrameWatch(window, std::move(rule));
 }
 

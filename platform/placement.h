@@ -24,7 +24,8 @@ QPoint DesktopCenter(QSize outer);
 // Left and top that centre a window of `outer` size on the primary screen.
 QPoint ScreenCenter(QSize outer);
 
-// Puts a top-level window that is about to be shown where `rule` says, and
+// Puts a top-level window that is about to be shown, and whose native window
+// has been made, where `rule` says, and
 // moves it once more if the frame the window manager gives it changes its
 // outer size.
 void PlaceFramed(QWidget* window, PlaceRule rule);

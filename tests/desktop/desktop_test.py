@@ -71,10 +71,12 @@ class DesktopTest(unittest.TestCase):
     def wait_active(self, window):
         wait_for(lambda: self.s.active() == window.id, "window 0x%x to take the keys" % window.id)
 
-    def new_window(self):
-        """The one shown window that is not the main window, once it is active."""
+    def new_window(self, *known):
+        """The one shown window besides the main window and `known`, once it
+        is active."""
         def other():
-            others = [w for w in self.s.shown_clients() if w.id != self.main.id]
+            skip = {self.main.id} | {w.id for w in known}
+            others = [w for w in self.s.shown_clients() if w.id not in skip]
             return others[0] if len(others) == 1 and self.s.active() == others[0].id else None
         window = wait_for(other, "a new window")
         self.wait_framed(window)
@@ -149,22 +151,36 @@ class DesktopTest(unittest.TestCase):
                 self.assert_takes_input()
 
     def test_message_boxes_owned_and_centred(self):
+        # Each box belongs to the window it is opened from: the main window,
+        # or a secondary window opened first with the keys given. A click
+        # (x, y) lands in that window, such as into the intersection window's
+        # n of the first line.
+        intersection = ["alt+k", "Down", "Down", "Down", "Right", "Return"]
         boxes = [
-            ("refusal", ["a"], "Kalvedo", "Return"),
-            ("exit confirmation", ["alt+z"], "Confirm", "Escape"),
+            ("refusal", None, ["a"], "Kalvedo", "Return"),
+            ("refusal in an exercise window", intersection, [(109, 218), "a"], "Kalvedo", "Return"),
+            ("exit confirmation", None, ["alt+z"], "Confirm", "Escape"),
         ]
-        for case, keys, caption, answer in boxes:
+        for case, opener, keys, caption, answer in boxes:
             with self.subTest(box=case):
-                self.s.keys(*keys)
-                box = self.new_window()
+                owner = self.open_secondary(opener) if opener else self.main
+                for key in keys:
+                    if isinstance(key, tuple):
+                        left, top = self.s.inner(owner)[:2]
+                        self.s.click(left + key[0], top + key[1])
+                    else:
+                        self.s.keys(key)
+                box = self.new_window(*([owner] if opener else []))
                 try:
                     self.assertEqual(self.s.title(box), caption)
-                    self.assertEqual(self.s.transient_for(box), self.main.id)
+                    self.assertEqual(self.s.transient_for(box), owner.id)
                     left, top, width, height = self.s.outer(box)
                     self.assertEqual((left, top), centred(width, height))
                 finally:
                     self.s.keys(answer)
                     wait_for(lambda: not self.s.is_shown(box), "the box to close")
+                    if opener:
+                        self.close(owner)
                 self.assert_takes_input()
 
     def test_maximised_layout_stays_top_left_on_blue(self):

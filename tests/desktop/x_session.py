@@ -94,7 +94,10 @@ class XSession:
         self.processes.append(subprocess.Popen(
             ["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL, start_new_session=True))
-        wait_for(lambda: self.property(self.root, "_NET_SUPPORTING_WM_CHECK"), "Openbox")
+        # The work area comes once Openbox has read its settings and manages
+        # the screen.
+        wait_for(lambda: self.property(self.root, "_NET_SUPPORTING_WM_CHECK")
+                 and self.property(self.root, "_NET_WORKAREA"), "Openbox")
 
     # Reading the display
 
