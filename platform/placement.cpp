@@ -40,11 +40,12 @@ void Place(QWidget* window, const PlaceRule& rule, QMargins frame)
     window->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window->size()));
 }
 
-// Watches a window just shown until its window manager has framed it, then
-// places it once more for its real outer size.
+// Watches a window just shown for the frame its window manager gives it, and
+// places it once more if that frame is not the one it was placed with.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget* window, PlaceRule rule) : QObject(window), window_(window), rule_(std::move(rule))
+    FrameWatch(QWidget* window, PlaceRule rule, QMargins used)
+        : QObject(window), window_(window), rule_(std::move(rule)), used_(used)
     {
         since_.start();
         timer_ = startTimer(kFramePollMs);
@@ -53,14 +54,13 @@ public:
 protected:
     void timerEvent(QTimerEvent*) override
     {
+        if (since_.hasExpired(kFrameDeadlineMs))
+            return Finish();
         const QMargins frame = FrameOf(window_);
-        if (frame.isNull()) {
-            if (since_.hasExpired(kFrameDeadlineMs) || !window_->isVisible())
-                Finish();
+        if (frame.isNull() || frame == used_)
             return;
-        }
         LastFrame() = frame;
-        Place(window_, rule_, frame); // nothing moves if the guess was right
+        Place(window_, rule_, frame);
         Finish();
     }
 
@@ -73,6 +73,7 @@ private:
 
     QWidget* window_;
     PlaceRule rule_;
+    QMargins used_;
     QElapsedTimer since_;
     int timer_ = 0;
 };
@@ -107,12 +108,13 @@ void PlaceFramed(QWidget* window, PlaceRule rule)
 {
     if (QLayout* layout = window->layout())
         layout->activate(); // the window's final size, before it is placed by it
-    const QMargins frame = FrameOf(window);
-    if (!frame.isNull())
-        return Place(window, rule, frame);
-    // Framed only once shown: place it with the best guess and watch.
-    Place(window, rule, LastFrame());
-    new FrameWatch(window, std::move(rule));
+    // A window manager frames the window only once it is shown: until then
+    // the best guess is the frame the last window got.
+    QMargins frame = FrameOf(window);
+    if (frame.isNull())
+        frame = LastFrame();
+    Place(window, rule, frame);
+    new FrameWatch(window, std::move(rule), frame);
 }
 
 } // namespace kalvedo
