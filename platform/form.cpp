@@ -1,9 +1,7 @@
 #include "platform/form.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/look.h"
 #include "platform/message_box.h"
@@ -68,20 +66,11 @@ void Form::PlaceAtFirstShowing()
     if (placed_)
         return;
     placed_ = true;
-    if (position_ == Position::Designed) {
-        move(designed_);
-        return;
-    }
-    create();
-    const QSize outer = frameGeometry().size().expandedTo(size());
-    move(DesktopCenter(outer));
-}
-
-QPoint DesktopCenter(QSize outer)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
-    return {std::max(0, (desktop.width() - outer.width()) / 2), std::max(0, (desktop.height() - outer.height()) / 2)};
+    create(); // with the frame it knows before it is shown, if any
+    if (position_ == Position::Designed)
+        PlaceFramed(this, [designed = designed_](QSize) { return designed; });
+    else
+        PlaceFramed(this, DesktopCenter);
 }
 
 } // namespace kalvedo

@@ -1,10 +1,14 @@
 // A secondary window: fixed client size, tool-window border, blue ground,
 // shown modally with a modal result, and only hidden when closed, so it keeps
-// every field, label, text and its position for the next showing.
+// every field, label, text and its position for the next showing. It belongs
+// to the window that owns it (`parent`): the window manager keeps it above
+// that window and minimises the two together.
 #pragma once
 
 #include <QDialog>
 #include <QPoint>
+
+#include "platform/placement.h"
 
 class QPushButton;
 
@@ -40,9 +44,5 @@ private:
     QPoint designed_;
     bool placed_ = false;
 };
-
-// Left and top that centre a window of `outer` size on the desktop: whole
-// pixels, truncated, never below 0.
-QPoint DesktopCenter(QSize outer);
 
 } // namespace kalvedo

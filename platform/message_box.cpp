@@ -1,27 +1,54 @@
 #include "platform/message_box.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "core/fp.h"
 #include "platform/application.h"
+#include "platform/placement.h"
 
 namespace kalvedo {
 
 namespace {
 
-// A message box that tells apart its own close box from its buttons.
-class ConfirmBox : public QMessageBox {
+// The window that opens a box owns it: the box stays above that window and is
+// minimised with it. It is the active window, the one the pupil is using.
+QWidget* Owner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return QApplication::activeModalWidget();
+}
+
+// A message box owned by the window that opens it and centred on the screen.
+class MessageBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    MessageBox(Icon icon, const QString& title, const QString& text)
+        : QMessageBox(icon, title, text, NoButton, Owner())
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // the box takes its size here
+        PlaceFramed(this, ScreenCenter);
+    }
+};
+
+// A message box that tells apart its own close box from its buttons.
+class ConfirmBox : public MessageBox {
+public:
+    using MessageBox::MessageBox;
     bool closedByCloseBox() const { return closedByCloseBox_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
         closedByCloseBox_ = true;
-        QMessageBox::closeEvent(event);
+        MessageBox::closeEvent(event);
     }
 
 private:
@@ -30,7 +57,7 @@ private:
 
 void ShowOkBox(QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(icon, ApplicationTitle(), text);
+    MessageBox box(icon, ApplicationTitle(), text);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -35,7 +35,9 @@ test=(
   imagemagick              # the run test reads pixels of its snapshot
   python3                  # the run test holds a port with a listener
   iproute2                 # ss: what listens where
-  wmctrl                   # the run test closes the main window as its close box would
+  wmctrl                   # the run and desktop tests close, raise and maximise windows
+  xdotool                  # the desktop test: keys, clicks, minimising
+  python3-xlib             # the desktop test: reading the windows and the screen
 )
 # make package
 package=(dpkg-dev)

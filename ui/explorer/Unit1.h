@@ -82,6 +82,7 @@ public:
     void IzracuniClick();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

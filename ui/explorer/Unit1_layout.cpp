@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -15,6 +16,7 @@
 #include "platform/label.h"
 #include "platform/look.h"
 #include "platform/paint_box.h"
+#include "platform/placement.h"
 #include "platform/radio_group.h"
 #include "platform/shape.h"
 #include "platform/tab_order.h"
@@ -112,7 +114,10 @@ void TKalvedo::CreateControls()
     SetColors(client, clBlue, clYellow);
     client->setFont(SansSerif(11, true));
     setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window is as small as its design and can grow only by maximising or
+    // by its edges, since window managers maximise only a window that can
+    // grow; the controls then stay in the top-left corner on the blue ground.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 
     const QFont windowFont = SansSerif(11, true);
     const QFont axisFont = SansSerif(11, true);
@@ -206,13 +211,19 @@ void TKalvedo::ConnectHandlers()
 }
 
 // Centred on the desktop when first shown, with the k field focused.
+void TKalvedo::paintEvent(QPaintEvent*)
+{
+    // The ground around the controls of a window larger than its design.
+    QPainter(this).fillRect(rect(), clBlue);
+}
+
 void TKalvedo::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (placed_)
         return;
     placed_ = true;
-    move(DesktopCenter(frameGeometry().size()));
+    PlaceFramed(this, DesktopCenter);
     EditK->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -34,10 +34,12 @@ namespace kalvedo {
 
 namespace {
 
+// The main window is created without an owner; each of the others is owned
+// by it, so the window manager keeps them above it and minimises them with it.
 template <class Window>
-void CreateForm(Window*& variable)
+void CreateForm(Window*& variable, QWidget* owner = nullptr)
 {
-    variable = new Window;
+    variable = new Window(owner);
 }
 
 template <class Window>
@@ -58,13 +60,13 @@ void CreateForms()
     ShowKeyboardFocus();
     QApplication::setWindowIcon(QIcon(QPixmap(icon::kalvedo)));
     CreateForm(Kalvedo);
-    CreateForm(Avtor);
-    CreateForm(Spremenljivke);
-    CreateForm(KSistem);
-    CreateForm(OFunkcijah);
-    CreateForm(Presecisce_premic);
-    CreateForm(Enacba_premice);
-    CreateForm(FIzracuni);
+    CreateForm(Avtor, Kalvedo);
+    CreateForm(Spremenljivke, Kalvedo);
+    CreateForm(KSistem, Kalvedo);
+    CreateForm(OFunkcijah, Kalvedo);
+    CreateForm(Presecisce_premic, Kalvedo);
+    CreateForm(Enacba_premice, Kalvedo);
+    CreateForm(FIzracuni, Kalvedo);
     Kalvedo->show();
 }
 
