@@ -81,7 +81,7 @@ void FocusRingTest::focusedControlIsOutlined()
     QWidget* shown = window();
     shown->show();
     shown->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QTRY_COMPARE(QApplication::activeWindow(), shown);
 
     QList<QWidget*> controls;
     for (QWidget* child : shown->findChildren<QWidget*>())
