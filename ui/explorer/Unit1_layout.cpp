@@ -136,11 +136,13 @@ void TKalvedo::CreateControls()
     MakeLabel(client, QStringLiteral("LabelYos"), {224, 40}, QStringLiteral("y"), axisFont, clBlack, clWhite);
     for (int i : {1, 2, 3, 4, -1, -2, -3, -4}) {
         const QString suffix = i > 0 ? QString::number(i) : QStringLiteral("_%1").arg(-i);
-        MakeTick(client, QStringLiteral("ShapeX") + suffix, QRect(kOriginLeft + kGraphScale * i, kOriginTop - 5, 1, 10));
+        const QRect tick(kOriginLeft + kGraphScale * i, kOriginTop - 5, 1, 10);
+        MakeTick(client, QStringLiteral("ShapeX") + suffix, tick);
     }
     for (int i : {-1, -2, -3, -4, 1, 2, 3, 4}) {
         const QString suffix = i > 0 ? QString::number(i) : QStringLiteral("_%1").arg(-i);
-        MakeTick(client, QStringLiteral("ShapeY") + suffix, QRect(kOriginLeft - 4, kOriginTop - kGraphScale * i, 10, 1));
+        const QRect tick(kOriginLeft - 4, kOriginTop - kGraphScale * i, 10, 1);
+        MakeTick(client, QStringLiteral("ShapeY") + suffix, tick);
     }
     MakeLabel(client, QStringLiteral("LabelX1"), {290, 272}, QStringLiteral("1"), axisFont, clBlack, clWhite);
     MakeLabel(client, QStringLiteral("LabelY1"), {226, 203}, QStringLiteral("1"), axisFont, clBlack, clWhite);
@@ -162,7 +164,8 @@ void TKalvedo::CreateControls()
     LTocka->setGeometry(496, 344, 225, 20);
     LTocka->setFont(Verdana(13, true));
     SetColors(LTocka, clBlue, clYellow);
-    Tocka = new Shape(QStringLiteral("Tocka"), Shape::Kind::Circle, QRect(kOriginLeft - kMarkerOffset, kOriginTop - kMarkerOffset, kMarkerSize, kMarkerSize), client);
+    const QRect marker(kOriginLeft - kMarkerOffset, kOriginTop - kMarkerOffset, kMarkerSize, kMarkerSize);
+    Tocka = new Shape(QStringLiteral("Tocka"), Shape::Kind::Circle, marker, client);
     Tocka->SetBrush(QColor());
     Tocka->SetPen(clBlack, 1);
 
@@ -210,13 +213,14 @@ void TKalvedo::ConnectHandlers()
     connect(Zapri1, &QAction::triggered, this, Guarded(this, &TKalvedo::Zapri1Click));
 }
 
-// Centred on the desktop when first shown, with the k field focused.
+// The blue ground around the controls of a window larger than its design
+// (the menu bar keeps the system's colours, so the window's own palette stays).
 void TKalvedo::paintEvent(QPaintEvent*)
 {
-    // The ground around the controls of a window larger than its design.
     QPainter(this).fillRect(rect(), clBlue);
 }
 
+// Centred on the desktop when first shown, with the k field focused.
 void TKalvedo::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
