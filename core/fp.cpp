@@ -2,7 +2,10 @@
 
 #include <cfenv>
 #include <cmath>
-#include <fpu_control.h>
+
+#if !defined(__x86_64__) && !defined(__i386__)
+#error "The arithmetic needs the x87 unit of an x86 processor"
+#endif
 
 namespace kalvedo {
 
@@ -80,10 +83,14 @@ Extended Abs(Extended a) noexcept
 void SetUpFloatingPoint() noexcept
 {
     // Extended precision, round to nearest, every exception masked: faults
-    // come from the explicit checks above, never from hardware traps.
-    fpu_control_t word = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
-                         _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-    _FPU_SETCW(word);
+    // come from the explicit checks above, never from hardware traps. The
+    // word is loaded by hand because Windows starts programs with 53-bit
+    // precision and has no <fpu_control.h>.
+    constexpr unsigned short kMaskAllExceptions = 0x003F; // invalid, denormal, ÷0, overflow, underflow, precision
+    constexpr unsigned short kExtendedPrecision = 0x0300; // 64-bit mantissa
+    constexpr unsigned short kRoundToNearest = 0x0000;
+    const unsigned short word = kMaskAllExceptions | kExtendedPrecision | kRoundToNearest;
+    __asm__ volatile("fldcw %0" : : "m"(word));
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }

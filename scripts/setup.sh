@@ -43,12 +43,32 @@ test=(
 package=(dpkg-dev)
 # make fuzz
 fuzz=(clang libclang-rt-14-dev)
+# make windows, make windows-test: the cross build, its packages and Wine.
+# Also adds Debian's source archive to apt's lists (see below).
+windows=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  cmake ninja-build
+  dpkg-dev                 # dpkg-source unpacks Debian's sources of Qt, libjpeg-turbo, GoogleTest and GMP
+  m4                       # GMP's build
+  perl                     # Qt's header generator
+  qt6-base-dev qt6-base-dev-tools   # moc, rcc and uic of this machine, which Qt for Windows uses
+  qt6-translations-l10n    # Qt's Slovenian texts, shipped beside kalvedo.exe
+  fonts-dejavu-core        # the windows' fonts in the offscreen tests under Wine
+  nsis                     # the installer
+  zip unzip                # the zip package and its check
+  wine64 wine              # the tests and the installer under Wine
+  # Wine's X11 driver loads these at run time (recommended, not required, by Wine).
+  libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 libxxf86vm1 fonts-wine
+  xvfb xauth openbox xdotool imagemagick   # the installer's smoke test on a virtual screen
+)
 
 [ $# -gt 0 ] || set -- build headless test
 packages=()
+sources=no
 for wanted in "$@"; do
+  [ "$wanted" != windows ] || sources=yes
   case $wanted in
-    build | headless | test | package | fuzz)
+    build | headless | test | package | fuzz | windows)
       declare -n group=$wanted
       packages+=("${group[@]}")
       unset -n group
@@ -71,13 +91,20 @@ for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+# The Windows build cross-compiles Debian's own sources (apt-get source),
+# so apt must know Debian's source archive.
+source_list=/etc/apt/sources.list.d/kalvedo-debian-sources.sources
+need_sources=no
+if [ $sources = yes ] && ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Version:'; then
+  need_sources=yes
+fi
+
+if [ ${#missing[@]} -eq 0 ] && [ $need_sources = no ]; then
   exit 0
 fi
 # Each package once, in the order asked.
-mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
+[ ${#missing[@]} -eq 0 ] || mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
-echo "Installing missing Debian packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
@@ -86,6 +113,17 @@ else
   echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
   exit 1
 fi
+if [ $need_sources = yes ]; then
+  echo "Adding Debian's source archive to apt: $source_list"
+  "${as_root[@]}" tee "$source_list" >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+fi
+[ ${#missing[@]} -eq 0 ] || echo "Installing missing Debian packages: ${missing[*]}"
 # Another apt or dpkg may hold the locks (an update running in the
 # background); wait up to ten minutes for them. apt-get waits for dpkg's
 # lock itself, but not for the lock of the package lists, so the update is
@@ -102,4 +140,4 @@ for ((waited = 0; ; waited += 2)); do
   [ "$waited" -gt 0 ] || echo "Waiting for another package manager to let go of the package lists"
   sleep 2
 done
-"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -113,5 +113,38 @@ TEST(Arithmetic, WholeNumbersWrapAt32Bits)
     EXPECT_EQ(WrappingSub(-2147483647 - 1, 1), 2147483647);
 }
 
+// Another library (Windows starts programs so, and some drivers do it again)
+// may leave the x87 unit rounding to 53 bits or towards zero; setting the
+// arithmetic up brings back 64-bit rounding to nearest.
+class FloatingPointSetUp : public ::testing::TestWithParam<unsigned short> {
+protected:
+    void TearDown() override { SetUpFloatingPoint(); }
+};
+
+TEST_P(FloatingPointSetUp, RestoresExtendedRoundingToNearest)
+{
+    const unsigned short foreign = GetParam();
+    __asm__ volatile("fldcw %0" : : "m"(foreign));
+    SetUpFloatingPoint();
+
+    // 1 + 2^-63 needs all 64 bits; 1 + 3·2^-64 lies nearer 1 + 2^-62 than 1 + 2^-63.
+    volatile long double one = 1.0L;
+    volatile long double tiny = 0x1p-63L;
+    volatile long double nearer = 0x3p-64L;
+    EXPECT_NE(one + tiny, one);
+    EXPECT_EQ(one + nearer, 1.0L + 0x1p-62L);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlWords, FloatingPointSetUp,
+                         ::testing::Values<unsigned short>(0x027F /* 53 bits */, 0x0F7F /* towards zero */,
+                                                           0x007F /* 24 bits */),
+                         [](const ::testing::TestParamInfo<unsigned short>& info) {
+                             switch (info.param) {
+                             case 0x027F: return std::string("DoublePrecision");
+                             case 0x0F7F: return std::string("TowardsZero");
+                             default: return std::string("SinglePrecision");
+                             }
+                         });
+
 } // namespace
 } // namespace kalvedo

@@ -256,7 +256,7 @@ std::string WriteText(const Number& value, int width, int decimals)
             m = ScaledByTenToThe(m, -q);
         }
     }
-    const mpz_class d(RoundToWhole(m * ExtendedTenToThe(17)));
+    const mpz_class d = FromInt64(RoundToWhole(m * ExtendedTenToThe(17)));
     if (e > 35)
         return Padded(Scientific(value.SignBit(), d, e, width), width);
     return Padded(Fixed(value.SignBit(), d, e, decimals), width);

@@ -62,7 +62,7 @@ Number Rounded(const mpq_class& exact, bool negativeZero, const Format& format)
 
 mpq_class FromBits(std::uint64_t significand, long power)
 {
-    return Scaled(mpq_class(mpz_class(static_cast<unsigned long>(significand))), power);
+    return Scaled(mpq_class(FromUint64(significand)), power);
 }
 
 } // namespace
@@ -179,7 +179,7 @@ double Number::ToDouble() const
     const mpq_class magnitude = Magnitude();
     const long ulp = std::max(FloorLog2(magnitude), kDouble.minExponent) - (kDouble.precision - 1);
     const mpq_class units = Scaled(magnitude, -ulp);
-    const double d = std::ldexp(static_cast<double>(units.get_num().get_ui()), static_cast<int>(ulp));
+    const double d = std::ldexp(static_cast<double>(ToUint64(units.get_num())), static_cast<int>(ulp));
     return negative_ ? -d : d;
 }
 
@@ -347,7 +347,28 @@ std::int64_t RoundToWhole(const Number& a)
         whole += 1;
     if (whole < -TwoToThe(63) || whole >= TwoToThe(63))
         throw Faulted{Fault::InvalidOperation};
-    return whole.get_si();
+    // Shifted into 0 .. 2^64 - 1 and back, which C++20 defines as modular.
+    const mpz_class offset = FromUint64(std::uint64_t{1} << 63);
+    return static_cast<std::int64_t>(ToUint64(whole + offset) - (std::uint64_t{1} << 63));
+}
+
+mpz_class FromUint64(std::uint64_t v)
+{
+    const mpz_class high(static_cast<unsigned long>(v >> 32));
+    return (high << 32) + static_cast<unsigned long>(v & 0xFFFFFFFFu);
+}
+
+mpz_class FromInt64(std::int64_t v)
+{
+    const mpz_class magnitude = FromUint64(v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v));
+    return v < 0 ? mpz_class(-magnitude) : magnitude;
+}
+
+std::uint64_t ToUint64(const mpz_class& v)
+{
+    const mpz_class high = v >> 32;
+    const mpz_class low = v - (high << 32);
+    return (std::uint64_t{high.get_ui()} << 32) | low.get_ui();
 }
 
 } // namespace kalvedo::reference

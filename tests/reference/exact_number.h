@@ -89,6 +89,12 @@ Number Store(const Number& a);
 // anything outside the signed 64-bit range.
 std::int64_t RoundToWhole(const Number& a);
 
+// 64-bit whole numbers into and out of GMP, whose own conversions stop at
+// `long`: 32 bits on Windows. ToUint64 needs 0 <= v < 2^64.
+mpz_class FromUint64(std::uint64_t v);
+mpz_class FromInt64(std::int64_t v);
+std::uint64_t ToUint64(const mpz_class& v);
+
 // Exact powers: 10^k and 2^k as rationals; the whole number E with
 // 2^E <= q < 2^(E+1) of a positive q.
 mpq_class TenToThe(long k);

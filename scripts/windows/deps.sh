@@ -1,0 +1,157 @@
+#!/bin/bash
+# Builds, once, what the Windows build of Kalvedo links against, each
+# cross-built with MinGW-w64 from Debian's own source package:
+#   Qt 6.4.2 (Core, Gui, Widgets, Test; the windows and offscreen platforms),
+#   libjpeg-turbo (static) for the program, and for the tests GoogleTest
+#   and GMP (static; the exact reference the tests judge the core by).
+# Everything is kept under $KALVEDO_WINDOWS_CACHE (~/.cache/kalvedo/windows),
+# one folder per library, version and compiler, so a later run only checks
+# that the folders are there. Prints the CMAKE_PREFIX_PATH to use.
+#
+#   scripts/windows/deps.sh            build what is missing, print the path
+#   scripts/windows/deps.sh --print    only print the path
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cache=${KALVEDO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kalvedo/windows}
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+jobs=${JOBS:-$(nproc)}
+
+# Versions in Debian 12; the recipe number goes up when a recipe below
+# changes in a way that needs a new build.
+qt_version=6.4.2+dfsg-10 qt_recipe=1
+jpeg_version=1:2.1.5-2 jpeg_recipe=1
+gtest_version=1.12.1-0.2 gtest_recipe=1
+gmp_version=2:6.2.1+dfsg1-1.1 gmp_recipe=1
+
+# A folder's name: library, Debian version, recipe and the compiler's Debian
+# version, with the characters that mean something to CMake or the shell
+# ("+", ":", "~") turned into "-" and ".".
+folder() { printf '%s/%s' "$cache" "$(printf '%s' "$*" | tr '+:~ ' '-..-')"; }
+compiler=$(dpkg-query -W -f '${Version}' g++-mingw-w64-x86-64-posix)
+qt_prefix=$(folder qt "${qt_version#*:}" r$qt_recipe mingw "$compiler")
+jpeg_prefix=$(folder libjpeg-turbo "${jpeg_version#*:}" r$jpeg_recipe mingw "$compiler")
+gtest_prefix=$(folder googletest "${gtest_version#*:}" r$gtest_recipe mingw "$compiler")
+gmp_prefix=$(folder gmp "${gmp_version#*:}" r$gmp_recipe mingw "$compiler")
+
+say() { printf '\n== %s\n' "$*" >&2; }
+
+# Unpacks Debian's source package $1 at version $2 (with Debian's patches)
+# into $cache/src and prints the folder.
+debian_source() {
+    local package=$1 version=$2 dir
+    mkdir -p "$cache/src"
+    dir=$cache/src/$package-${version#*:}
+    if [ ! -d "$dir" ]; then
+        say "Debian source of $package $version"
+        (cd "$cache/src" && apt-get source --download-only "$package=$version" >&2)
+        rm -rf "$dir.tmp"
+        (cd "$cache/src" && dpkg-source -x --no-copy "${package}_${version#*:}.dsc" "$dir.tmp" >&2)
+        mv "$dir.tmp" "$dir"
+    fi
+    printf '%s\n' "$dir"
+}
+
+# Runs "$@" and says how long it took, so the first run's cost is known.
+timed() {
+    local start=$SECONDS
+    "$@"
+    say "$(basename "$1") took $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
+}
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+build_qt() {
+    local src build
+    src=$(debian_source qt6-base "$qt_version")
+    build=$cache/build/qt
+    rm -rf "$build"
+    say "Qt for Windows into $qt_prefix"
+    # Only what Kalvedo uses. The third-party code Qt needs comes from the
+    # copies in Debian's own source package, since there is no system
+    # library on Windows to use.
+    cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DBUILD_SHARED_LIBS=ON \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF \
+        -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
+        -DFEATURE_androiddeployqt=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+        -DFEATURE_pkg_config=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_doubleconversion=OFF >&2
+    cmake --build "$build" -j "$jobs" >&2
+    rm -rf "$qt_prefix"
+    cmake --install "$build" >&2
+    touch "$qt_prefix/.complete"
+    rm -rf "$build"
+}
+
+build_jpeg() {
+    local src build
+    src=$(debian_source libjpeg-turbo "$jpeg_version")
+    build=$cache/build/libjpeg-turbo
+    rm -rf "$build"
+    say "libjpeg-turbo for Windows into $jpeg_prefix"
+    # The author picture is decoded once; the portable C code is enough.
+    cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
+        -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF >&2
+    cmake --build "$build" -j "$jobs" >&2
+    rm -rf "$jpeg_prefix"
+    cmake --install "$build" >&2
+    touch "$jpeg_prefix/.complete"
+    rm -rf "$build"
+}
+
+build_gtest() {
+    local src build
+    src=$(debian_source googletest "$gtest_version")
+    build=$cache/build/googletest
+    rm -rf "$build"
+    say "GoogleTest for Windows into $gtest_prefix"
+    cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_SHARED_LIBS=OFF >&2
+    cmake --build "$build" -j "$jobs" >&2
+    rm -rf "$gtest_prefix"
+    cmake --install "$build" >&2
+    touch "$gtest_prefix/.complete"
+    rm -rf "$build"
+}
+
+build_gmp() {
+    local src build
+    src=$(debian_source gmp "$gmp_version")
+    build=$cache/build/gmp
+    rm -rf "$build"
+    mkdir -p "$build"
+    say "GMP for Windows into $gmp_prefix"
+    # Debian's source has no manual, and its patch takes doc/ out of
+    # configure.ac and Makefile.am for autoreconf; the same change, made to
+    # the generated files, spares that step.
+    sed -i 's| doc/Makefile||; /"doc\/Makefile")/d' "$src/configure"
+    sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' "$src/Makefile.in"
+    # Generic C code: the reference is about exactness, not speed.
+    (cd "$build" && "$src/configure" --host=x86_64-w64-mingw32 --prefix="$gmp_prefix" \
+        --enable-cxx --enable-static --disable-shared --disable-assembly \
+        CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix >&2)
+    make -C "$build" -j "$jobs" >&2
+    rm -rf "$gmp_prefix"
+    make -C "$build" install >&2
+    touch "$gmp_prefix/.complete"
+    rm -rf "$build"
+}
+
+if [ "${1:-}" != --print ]; then
+    # A folder counts only once its recipe has finished: an interrupted
+    # build is done again from the start.
+    [ -f "$jpeg_prefix/.complete" ] || timed build_jpeg
+    [ -f "$gtest_prefix/.complete" ] || timed build_gtest
+    [ -f "$gmp_prefix/.complete" ] || timed build_gmp
+    [ -f "$qt_prefix/.complete" ] || timed build_qt
+fi
+printf '%s;%s;%s;%s\n' "$qt_prefix" "$jpeg_prefix" "$gtest_prefix" "$gmp_prefix"

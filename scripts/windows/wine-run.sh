@@ -1,0 +1,25 @@
+#!/bin/bash
+# Runs a program of the Windows build under Wine, as the tests do: in a Wine
+# prefix of Kalvedo's own, without Wine's debug chatter, and with the DLLs
+# of Qt and of the MinGW runtime on the path, where an installed
+# kalvedo.exe has them beside it.
+#
+#   scripts/windows/wine-run.sh build-windows/tests/core/core_test.exe
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=${KALVEDO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kalvedo/windows}
+
+export WINEPREFIX=${WINEPREFIX:-$cache/wine-tests}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No offer to install Wine's .NET and browser engine on a new prefix.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+qt_prefix=$("$here/deps.sh" --print | cut -d';' -f1)
+path=$(windows_path "$qt_prefix/bin")
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    path+=";$(windows_path "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")"
+done
+export WINEPATH=$path
+
+exec wine "$@"
