@@ -67,7 +67,29 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WIN) $(BUILD_WIN_CORE)
+
+# Windows, cross-built with MinGW-w64: `make windows` makes
+# $(BUILD_WIN)/kalvedo-<version>-windows-x64.zip and -setup.exe; `make
+# windows-test` runs the Windows tests under Wine. Qt and the other
+# libraries are built once from Debian's sources, into ~/.cache/kalvedo/windows.
+# `make windows-core-test`, which CI runs, builds and runs under Wine only
+# the number core's and the reference's tests, which need no Qt.
+.PHONY: windows windows-test windows-core-test
+BUILD_WIN ?= build-windows
+BUILD_WIN_CORE ?= build-windows-core
+
+windows:
+	@scripts/setup.sh windows
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows/build.sh $(BUILD_WIN)
+
+windows-test:
+	@scripts/setup.sh windows
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows/test.sh $(BUILD_WIN)
+
+windows-core-test:
+	@scripts/setup.sh windows
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows/test.sh --core $(BUILD_WIN_CORE)
 
 # libFuzzer targets for the number core, FUZZ_SECONDS each, with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer. Not part of CI.

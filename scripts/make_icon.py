@@ -3,8 +3,9 @@
 16-colour palette, white lettering "y=kx+n" on a blue field inside a yellow
 square frame. The same design goes to the desktop as PNG files,
 resources/icons/kalvedo-<size>.png: 32 x 32, and 64 x 64 and 128 x 128 with
-every pixel of the design drawn as a square block. Run it again after
-changing the design."""
+every pixel of the design drawn as a square block; and to Windows (the
+program file, the Start menu and the installer) as resources/icons/kalvedo.ico
+with the same three sizes. Run it again after changing the design."""
 import pathlib
 import struct
 import zlib
@@ -61,6 +62,25 @@ def png(px, scale):
             + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
+def ico(px, scales):
+    """A Windows icon file: one uncompressed 32-bit image per scale."""
+    images = []
+    for scale in scales:
+        size = SIZE * scale
+        header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, 0, 0, 0, 0, 0)
+        colours = b"".join(  # bottom row first, blue-green-red-alpha
+            bytes.fromhex(PALETTE[c][1:])[::-1] + b"\xff"
+            for row in reversed(px) for _ in range(scale) for c in row for _ in range(scale))
+        mask = bytes(((size + 31) // 32) * 4 * size)  # every pixel opaque
+        images.append((size, header + colours + mask))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, data in images:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for _, data in images)
+
+
 def main():
     px = draw()
     resources = pathlib.Path(__file__).resolve().parent.parent / "resources"
@@ -68,6 +88,7 @@ def main():
     for scale in (1,) + LARGER:
         size = SIZE * scale
         (resources / "icons" / f"kalvedo-{size}.png").write_bytes(png(px, scale))
+    (resources / "icons" / "kalvedo.ico").write_bytes(ico(px, (1,) + LARGER))
     out = ["/* XPM */", "static const char *kalvedo[] = {",
            f'"{SIZE} {SIZE} {len(PALETTE)} 1",']
     out += [f'"{k} c {v}",' for k, v in PALETTE.items()]

@@ -9,6 +9,8 @@
 # that the folders are there. Prints the CMAKE_PREFIX_PATH to use.
 #
 #   scripts/windows/deps.sh            build what is missing, print the path
+#   scripts/windows/deps.sh --core     only what the number core's tests need
+#                                      (GoogleTest, GMP), and print their path
 #   scripts/windows/deps.sh --print    only print the path
 set -euo pipefail
 
@@ -19,7 +21,7 @@ jobs=${JOBS:-$(nproc)}
 
 # Versions in Debian 12; the recipe number goes up when a recipe below
 # changes in a way that needs a new build.
-qt_version=6.4.2+dfsg-10 qt_recipe=1
+qt_version=6.4.2+dfsg-10 qt_recipe=2
 jpeg_version=1:2.1.5-2 jpeg_recipe=1
 gtest_version=1.12.1-0.2 gtest_recipe=1
 gmp_version=2:6.2.1+dfsg1-1.1 gmp_recipe=1
@@ -70,7 +72,9 @@ build_qt() {
     say "Qt for Windows into $qt_prefix"
     # Only what Kalvedo uses. The third-party code Qt needs comes from the
     # copies in Debian's own source package, since there is no system
-    # library on Windows to use.
+    # library on Windows to use. Debian's source leaves out Wintab's header
+    # (its licence forbids changes), so Qt has no tablet events: a pen still
+    # clicks and drags, as Windows turns it into a mouse.
     cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DBUILD_SHARED_LIBS=ON \
@@ -78,7 +82,7 @@ build_qt() {
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF \
         -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
-        -DFEATURE_androiddeployqt=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+        -DFEATURE_androiddeployqt=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tabletevent=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF \
         -DFEATURE_system_doubleconversion=OFF >&2
@@ -146,12 +150,19 @@ build_gmp() {
     rm -rf "$build"
 }
 
-if [ "${1:-}" != --print ]; then
-    # A folder counts only once its recipe has finished: an interrupted
-    # build is done again from the start.
-    [ -f "$jpeg_prefix/.complete" ] || timed build_jpeg
+mode=${1:-all}
+# A folder counts only once its recipe has finished: an interrupted build is
+# done again from the start.
+if [ "$mode" != --print ]; then
     [ -f "$gtest_prefix/.complete" ] || timed build_gtest
     [ -f "$gmp_prefix/.complete" ] || timed build_gmp
+fi
+if [ "$mode" = all ]; then
+    [ -f "$jpeg_prefix/.complete" ] || timed build_jpeg
     [ -f "$qt_prefix/.complete" ] || timed build_qt
 fi
-printf '%s;%s;%s;%s\n' "$qt_prefix" "$jpeg_prefix" "$gtest_prefix" "$gmp_prefix"
+if [ "$mode" = --core ]; then
+    printf '%s;%s\n' "$gtest_prefix" "$gmp_prefix"
+else
+    printf '%s;%s;%s;%s\n' "$qt_prefix" "$jpeg_prefix" "$gtest_prefix" "$gmp_prefix"
+fi

@@ -21,5 +21,8 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     path+=";$(windows_path "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")"
 done
 export WINEPATH=$path
+# Qt's offscreen platform on Windows reads its fonts from one folder: the
+# same DejaVu Sans the Linux tests see.
+export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$(windows_path /usr/share/fonts/truetype/dejavu)}
 
 exec wine "$@"

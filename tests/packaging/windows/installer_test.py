@@ -1,0 +1,119 @@
+"""The Windows installer, as school IT uses it, under Wine on a private X display.
+
+A scratch Wine prefix gets Kalvedo silently (setup.exe /S). The installed
+kalvedo.exe starts from its own folder with nothing but what the installer
+put there, on Qt's Windows platform through Wine's X11 driver; a pupil's key
+in EditK changes the equation label on the screen. Then the uninstaller
+(silent too) takes everything away again.
+
+    installer_test.py SETUP_EXE SCREENSHOT_DIR
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "desktop"))
+from x_session import XSession, wait_for  # noqa: E402
+
+# The program's own colours for the equation: blue text on yellow.
+YELLOW = (255, 255, 0)
+BLUE = (0, 0, 255)
+# Wine is slow to set up a new prefix on a loaded machine.
+WINE_DEADLINE = 600
+
+
+def run_wine(session, *args):
+    subprocess.run(["wine", *args], env=session.env, check=True, timeout=WINE_DEADLINE,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def wait_for_wine(session):
+    """Waits until every program of the prefix has ended (the uninstaller
+    runs a copy of itself and returns at once)."""
+    subprocess.run(["wineserver", "--wait"], env=session.env, check=True, timeout=WINE_DEADLINE)
+
+
+def equation_changes(before, after):
+    """Pixels that went from the equation's ground to its text or back."""
+    changed = []
+    for y, (old_row, new_row) in enumerate(zip(before, after)):
+        for x, (old, new) in enumerate(zip(old_row, new_row)):
+            if {old, new} == {YELLOW, BLUE}:
+                changed.append((x, y))
+    return changed
+
+
+def main():
+    setup, screenshots = os.path.abspath(sys.argv[1]), sys.argv[2]
+    os.makedirs(screenshots, exist_ok=True)
+    with XSession() as session:
+        prefix = tempfile.mkdtemp(prefix="kalvedo-wine-")
+        try:
+            session.env.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+            # Nothing of the build: the installed program must stand alone.
+            for variable in ("WINEPATH", "QT_QPA_PLATFORM", "QT_QPA_FONTDIR", "QT_PLUGIN_PATH"):
+                session.env.pop(variable, None)
+            run_wine(session, "wineboot", "--init")
+            wait_for_wine(session)
+
+            run_wine(session, setup, "/S")
+            wait_for_wine(session)
+            folder = os.path.join(prefix, "drive_c", "Program Files", "Kalvedo")
+            program = os.path.join(folder, "kalvedo.exe")
+            link = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows",
+                                "Start Menu", "Programs", "Kalvedo.lnk")
+            assert os.path.isfile(program), "kalvedo.exe was not installed into " + folder
+            assert os.path.isfile(link), "no Start-menu entry: " + link
+            registered = subprocess.run(
+                ["wine", "reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvedo"],
+                env=session.env, capture_output=True, text=True, timeout=WINE_DEADLINE).stdout
+            assert "uninstall.exe" in registered, "not registered for uninstalling:\n" + registered
+
+            process = subprocess.Popen(["wine", program], env=session.env, cwd=prefix,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       start_new_session=True)
+            session.processes.append(process)
+            window = wait_for(lambda: next((w for w in session.shown_clients()
+                                            if session.title(w) == "Kalvedo"), None),
+                              "the main window", WINE_DEADLINE)
+            wait_for(lambda: session.active() == window.id, "the main window to take the focus")
+            time.sleep(2)  # the first paint
+            left, top, width, height = session.inner(window)
+            before = session.pixels(left, top, width, height)
+            session.screenshot(os.path.join(screenshots, "wine-before.png"))
+
+            # EditK has the focus, its text selected: one key replaces it.
+            session.keys("2")
+            changes = wait_for(lambda: equation_changes(before, session.pixels(left, top, width, height)),
+                               "the equation label to change")
+            session.screenshot(os.path.join(screenshots, "wine-after.png"))
+            xs = [x for x, _ in changes]
+            ys = [y for _, y in changes]
+            # All within one label of the equation's size (105 x 20).
+            assert max(xs) - min(xs) < 105 and max(ys) - min(ys) < 20, \
+                "blue-on-yellow changes outside one label: %r" % ((min(xs), min(ys), max(xs), max(ys)),)
+
+            subprocess.run(["wineserver", "-k"], env=session.env, timeout=60)
+            process.wait(timeout=60)
+
+            run_wine(session, os.path.join(folder, "uninstall.exe"), "/S", "/AllUsers")
+            wait_for_wine(session)
+            assert not os.path.exists(folder), "left behind: %r" % (os.listdir(folder),)
+            assert not os.path.exists(link), "the Start-menu entry was left behind"
+            gone = subprocess.run(
+                ["wine", "reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvedo"],
+                env=session.env, capture_output=True, text=True, timeout=WINE_DEADLINE)
+            assert gone.returncode != 0, "still registered:\n" + gone.stdout
+        finally:
+            subprocess.run(["wineserver", "-k"], env=session.env, timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            shutil.rmtree(prefix, ignore_errors=True)
+    print("installed, started, typed into, uninstalled")
+
+
+if __name__ == "__main__":
+    main()
