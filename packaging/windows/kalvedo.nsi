@@ -10,7 +10,8 @@
 ;
 ; make_packages.sh passes VERSION, OUTFILE, ICON, SIZE_KB and the lists of
 ; files to install and to remove (INSTALL_LIST, UNINSTALL_LIST).
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where Kalvedo runs.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define APP_NAME "Kalvedo"
@@ -28,7 +29,6 @@ BrandingText "${APP_NAME} ${VERSION}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -48,18 +48,13 @@ VIAddVersionKey /LANG=${LANG_SLOVENIAN} "FileDescription" "Namestitev programa $
 VIAddVersionKey /LANG=${LANG_SLOVENIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SLOVENIAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SLOVENIAN} "CompanyName" "${APP_NAME}"
+VIAddVersionKey /LANG=${LANG_SLOVENIAN} "LegalCopyright" "© ${APP_NAME}"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MP_ICONSTOP|MB_OK "${APP_NAME} potrebuje 64-bitni Windows." /SD IDOK
-    Abort
-  ${EndIf}
-  SetRegView 64
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 

@@ -21,7 +21,7 @@ jobs=${JOBS:-$(nproc)}
 
 # Versions in Debian 12; the recipe number goes up when a recipe below
 # changes in a way that needs a new build.
-qt_version=6.4.2+dfsg-10 qt_recipe=2
+qt_version=6.4.2+dfsg-10 qt_recipe=3
 jpeg_version=1:2.1.5-2 jpeg_recipe=1
 gtest_version=1.12.1-0.2 gtest_recipe=1
 gmp_version=2:6.2.1+dfsg1-1.1 gmp_recipe=1
@@ -80,7 +80,7 @@ build_qt() {
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DBUILD_SHARED_LIBS=ON \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
-        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF \
+        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DINPUT_opengl=no \
         -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
         -DFEATURE_androiddeployqt=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tabletevent=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \

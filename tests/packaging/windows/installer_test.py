@@ -1,14 +1,16 @@
 """The Windows installer, as school IT uses it, under Wine on a private X display.
 
-A scratch Wine prefix gets Kalvedo silently (setup.exe /S). The installed
-kalvedo.exe starts from its own folder with nothing but what the installer
-put there, on Qt's Windows platform through Wine's X11 driver; a pupil's key
-in EditK changes the equation label on the screen. Then the uninstaller
-(silent too) takes everything away again.
+A scratch Wine prefix gets Kalvedo silently for all users (setup.exe /S
+/AllUsers). The installed kalvedo.exe starts from its own folder with
+nothing but what the installer put there, on Qt's Windows platform through
+Wine's X11 driver; a pupil's key in EditK changes the equation label on the
+screen. The registered silent uninstall command then takes everything away
+again. The same install and uninstall follow for one user (/CurrentUser).
 
     installer_test.py SETUP_EXE SCREENSHOT_DIR
 """
 
+import getpass
 import os
 import shutil
 import subprocess
@@ -24,6 +26,7 @@ YELLOW = (255, 255, 0)
 BLUE = (0, 0, 255)
 # Wine is slow to set up a new prefix on a loaded machine.
 WINE_DEADLINE = 600
+UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvedo"
 
 
 def run_wine(session, *args):
@@ -47,6 +50,54 @@ def equation_changes(before, after):
     return changed
 
 
+def installed_places(prefix, mode):
+    """Where a silent install in `mode` puts the program and its Start-menu
+    entry, and the registry hive of its uninstall entry."""
+    drive = os.path.join(prefix, "drive_c")
+    if mode == "/AllUsers":
+        return (os.path.join(drive, "Program Files", "Kalvedo"),
+                os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
+                             "Kalvedo.lnk"), "HKLM")
+    profile = os.path.join(drive, "users", getpass.getuser())
+    return (os.path.join(profile, "AppData", "Local", "Programs", "Kalvedo"),
+            os.path.join(profile, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                         "Kalvedo.lnk"), "HKCU")
+
+
+def registered(session, hive):
+    """The installer's uninstall entry in `hive`, as reg prints it, or None."""
+    query = subprocess.run(["wine", "reg", "query", hive + "\\" + UNINSTALL_KEY], env=session.env,
+                           capture_output=True, text=True, timeout=WINE_DEADLINE)
+    return query.stdout if query.returncode == 0 else None
+
+
+def install(session, setup, mode):
+    """Installs silently, checks the files, the Start-menu entry and the
+    uninstall entry, and returns the folder and the silent uninstall command."""
+    run_wine(session, setup, "/S", mode)
+    wait_for_wine(session)
+    folder, link, hive = installed_places(session.env["WINEPREFIX"], mode)
+    assert os.path.isfile(os.path.join(folder, "kalvedo.exe")), "kalvedo.exe not installed into " + folder
+    assert os.path.isfile(link), "no Start-menu entry: " + link
+    entry = registered(session, hive)
+    assert entry, "no uninstall entry in " + hive
+    quiet = next(line.split("REG_SZ", 1)[1].strip() for line in entry.splitlines()
+                 if line.strip().startswith("QuietUninstallString"))
+    return folder, quiet
+
+
+def uninstall(session, mode, quiet):
+    """Runs the registered silent uninstall command and checks that nothing
+    of the install is left."""
+    program, arguments = quiet.split('" ', 1)
+    run_wine(session, program.strip('"'), *arguments.split())
+    wait_for_wine(session)
+    folder, link, hive = installed_places(session.env["WINEPREFIX"], mode)
+    assert not os.path.exists(folder), "left behind: %r" % (os.listdir(folder),)
+    assert not os.path.exists(link), "the Start-menu entry was left behind"
+    assert registered(session, hive) is None, "still registered in " + hive
+
+
 def main():
     setup, screenshots = os.path.abspath(sys.argv[1]), sys.argv[2]
     os.makedirs(screenshots, exist_ok=True)
@@ -60,21 +111,10 @@ def main():
             run_wine(session, "wineboot", "--init")
             wait_for_wine(session)
 
-            run_wine(session, setup, "/S")
-            wait_for_wine(session)
-            folder = os.path.join(prefix, "drive_c", "Program Files", "Kalvedo")
-            program = os.path.join(folder, "kalvedo.exe")
-            link = os.path.join(prefix, "drive_c", "ProgramData", "Microsoft", "Windows",
-                                "Start Menu", "Programs", "Kalvedo.lnk")
-            assert os.path.isfile(program), "kalvedo.exe was not installed into " + folder
-            assert os.path.isfile(link), "no Start-menu entry: " + link
-            registered = subprocess.run(
-                ["wine", "reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvedo"],
-                env=session.env, capture_output=True, text=True, timeout=WINE_DEADLINE).stdout
-            assert "uninstall.exe" in registered, "not registered for uninstalling:\n" + registered
-
-            process = subprocess.Popen(["wine", program], env=session.env, cwd=prefix,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            # School IT: for everyone, then started as a pupil would.
+            folder, quiet = install(session, setup, "/AllUsers")
+            process = subprocess.Popen(["wine", os.path.join(folder, "kalvedo.exe")], env=session.env,
+                                       cwd=prefix, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                        start_new_session=True)
             session.processes.append(process)
             window = wait_for(lambda: next((w for w in session.shown_clients()
@@ -90,6 +130,7 @@ def main():
             session.keys("2")
             changes = wait_for(lambda: equation_changes(before, session.pixels(left, top, width, height)),
                                "the equation label to change")
+            time.sleep(0.5)
             session.screenshot(os.path.join(screenshots, "wine-after.png"))
             xs = [x for x, _ in changes]
             ys = [y for _, y in changes]
@@ -99,20 +140,16 @@ def main():
 
             subprocess.run(["wineserver", "-k"], env=session.env, timeout=60)
             process.wait(timeout=60)
+            uninstall(session, "/AllUsers", quiet)
 
-            run_wine(session, os.path.join(folder, "uninstall.exe"), "/S", "/AllUsers")
-            wait_for_wine(session)
-            assert not os.path.exists(folder), "left behind: %r" % (os.listdir(folder),)
-            assert not os.path.exists(link), "the Start-menu entry was left behind"
-            gone = subprocess.run(
-                ["wine", "reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalvedo"],
-                env=session.env, capture_output=True, text=True, timeout=WINE_DEADLINE)
-            assert gone.returncode != 0, "still registered:\n" + gone.stdout
+            # A teacher without administrator rights: for themself alone.
+            _, quiet = install(session, setup, "/CurrentUser")
+            uninstall(session, "/CurrentUser", quiet)
         finally:
             subprocess.run(["wineserver", "-k"], env=session.env, timeout=60,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             shutil.rmtree(prefix, ignore_errors=True)
-    print("installed, started, typed into, uninstalled")
+    print("installed for all users and for one, started, typed into, uninstalled")
 
 
 if __name__ == "__main__":
