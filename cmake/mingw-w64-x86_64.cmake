@@ -32,5 +32,9 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/${KALVEDO_MINGW_TRIPLE}/lib/pkgconfig)
 set(QT_HOST_PATH /usr CACHE PATH "")
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
 
+# That rcc would compress resources with zstd, which Qt for Windows is built
+# without; zlib then.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+
 # Test programs run under Wine, with the DLLs they need on the path.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/windows/wine-run.sh)

@@ -59,7 +59,7 @@ windows=(
   wine64 wine              # the tests and the installer under Wine
   # Wine's X11 driver loads these at run time (recommended, not required, by Wine).
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 libxxf86vm1 fonts-wine
-  xvfb xauth openbox xdotool imagemagick   # the installer's smoke test on a virtual screen
+  xvfb xauth openbox xdotool python3-xlib   # the installer test on a virtual screen
 )
 
 [ $# -gt 0 ] || set -- build headless test

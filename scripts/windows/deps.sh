@@ -21,7 +21,7 @@ jobs=${JOBS:-$(nproc)}
 
 # Versions in Debian 12; the recipe number goes up when a recipe below
 # changes in a way that needs a new build.
-qt_version=6.4.2+dfsg-10 qt_recipe=3
+qt_version=6.4.2+dfsg-10 qt_recipe=4
 jpeg_version=1:2.1.5-2 jpeg_recipe=1
 gtest_version=1.12.1-0.2 gtest_recipe=1
 gmp_version=2:6.2.1+dfsg1-1.1 gmp_recipe=1
@@ -67,21 +67,24 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DC
 build_qt() {
     local src build
     src=$(debian_source qt6-base "$qt_version")
+    # A build that stopped half-way (or the last recipe's) goes on from
+    # where it is: Qt's precompiled headers keep ccache from helping.
     build=$cache/build/qt
-    rm -rf "$build"
     say "Qt for Windows into $qt_prefix"
     # Only what Kalvedo uses. The third-party code Qt needs comes from the
     # copies in Debian's own source package, since there is no system
     # library on Windows to use. Debian's source leaves out Wintab's header
     # (its licence forbids changes), so Qt has no tablet events: a pen still
-    # clicks and drags, as Windows turns it into a mouse.
+    # clicks and drags, as Windows turns it into a mouse. Qt's DirectWrite
+    # font database (not its default) needs Direct2D, which is left out.
     cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DBUILD_SHARED_LIBS=ON \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DINPUT_opengl=no \
-        -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
+        -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
+        -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
         -DFEATURE_androiddeployqt=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tabletevent=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF \
@@ -160,6 +163,10 @@ fi
 if [ "$mode" = all ]; then
     [ -f "$jpeg_prefix/.complete" ] || timed build_jpeg
     [ -f "$qt_prefix/.complete" ] || timed build_qt
+    # Qt's own Slovenian texts, from Debian's qt6-translations-l10n as on
+    # Linux, where the tests' Qt looks for them.
+    mkdir -p "$qt_prefix/translations"
+    cp -u /usr/share/qt6/translations/qt_sl.qm "$qt_prefix/translations/"
 fi
 if [ "$mode" = --core ]; then
     printf '%s;%s\n' "$gtest_prefix" "$gmp_prefix"
