@@ -21,8 +21,21 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     path+=";$(windows_path "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")"
 done
 export WINEPATH=$path
-# Qt's offscreen platform on Windows reads its fonts from one folder: the
-# same DejaVu Sans the Linux tests see.
-export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$(windows_path /usr/share/fonts/truetype/dejavu)}
+# Qt's offscreen platform on Windows reads its fonts from one folder, with
+# no fontconfig to choose among them: a folder with only DejaVu Sans, the
+# sans-serif face the Linux tests get from fontconfig.
+fonts=$cache/fonts
+if [ ! -e "$fonts/DejaVuSans-Bold.ttf" ]; then
+    mkdir -p "$fonts"
+    ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$fonts/"
+fi
+export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$(windows_path "$fonts")}
+
+# Wine keeps variables that begin with QT_ away from Windows programs (the
+# build machine's Qt settings are not meant for them), but Windows reads
+# names without regard to case: the tests' own QT_ variables go in as Qt_.
+while IFS= read -r name; do
+    export "Qt_${name#QT_}=${!name}"
+done < <(compgen -e | grep '^QT_')
 
 exec wine "$@"

@@ -2,9 +2,11 @@
 // column on each side; a damaged picture leaves the blue ground and no crash.
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTest>
 
 #include "from_menu.h"
+#include "platform/jpeg_picture.h"
 #include "platform/look.h"
 #include "ui/pages/Unit2.h"
 
@@ -53,8 +55,13 @@ private slots:
 void AuthorPageTest::showsColumnsOneTo298OfThePicture()
 {
     Program program;
-    // Qt's own JPEG reader, as a second opinion on the picture's pixels.
-    const QImage picture = QImage::fromData(ProgramPicture(), "JPEG").convertToFormat(QImage::Format_RGB32);
+    // Qt's own JPEG reader, as a second opinion on the picture's pixels. The
+    // Windows build's Qt has none; there the columns are checked against
+    // the picture as the program's own decoder gives it.
+    const QImage picture = (QImageReader::supportedImageFormats().contains("jpeg")
+                                ? QImage::fromData(ProgramPicture(), "JPEG")
+                                : JpegPicture(ProgramPicture()).Pixels())
+                               .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(picture.size(), QSize(300, 300));
     QVERIFY2(Column(picture, 0) != Column(picture, 1) && Column(picture, 299) != Column(picture, 298),
              "the picture's outer columns must differ from their neighbours for this test to see them");
