@@ -19,12 +19,25 @@ cache=${KALVEDO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kalvedo/windows}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 jobs=${JOBS:-$(nproc)}
 
-# Versions in Debian 12; the recipe number goes up when a recipe below
-# changes in a way that needs a new build.
-qt_version=6.4.2+dfsg-10 qt_recipe=4
-jpeg_version=1:2.1.5-2 jpeg_recipe=1
-gtest_version=1.12.1-0.2 gtest_recipe=1
-gmp_version=2:6.2.1+dfsg1-1.1 gmp_recipe=1
+# The newest version of a Debian source package apt knows.
+newest_source() {
+    local newest="" version
+    while read -r version; do
+        if [ -z "$newest" ] || dpkg --compare-versions "$version" gt "$newest"; then
+            newest=$version
+        fi
+    done < <(apt-cache showsrc "$1" | sed -n 's/^Version: //p')
+    [ -n "$newest" ] || { echo "apt knows no source of $1: run scripts/setup.sh windows" >&2; exit 1; }
+    printf '%s\n' "$newest"
+}
+
+# Qt's source is the very version of this machine's Qt, whose moc, rcc and
+# uic build it; the others are Debian 12's newest. A recipe's number goes
+# up when it changes in a way that needs a new build.
+qt_version=$(dpkg-query -W -f '${source:Version}' qt6-base-dev) qt_recipe=4
+jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=1
+gtest_version=$(newest_source googletest) gtest_recipe=1
+gmp_version=$(newest_source gmp) gmp_recipe=1
 
 # A folder's name: library, Debian version, recipe and the compiler's Debian
 # version, with the characters that mean something to CMake or the shell
