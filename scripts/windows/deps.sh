@@ -77,12 +77,24 @@ timed() {
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+# Configures the CMake project SOURCE in BUILD for Windows with the options
+# that follow, builds it, installs it into PREFIX and marks PREFIX complete.
+cmake_recipe() {
+    local src=$1 build=$2 prefix=$3
+    shift 3
+    cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >&2
+    cmake --build "$build" -j "$jobs" >&2
+    rm -rf "$prefix"
+    cmake --install "$build" >&2
+    touch "$prefix/.complete"
+    rm -rf "$build"
+}
+
 build_qt() {
-    local src build
+    local src
     src=$(debian_source qt6-base "$qt_version")
-    # A build that stopped half-way (or the last recipe's) goes on from
-    # where it is: Qt's precompiled headers keep ccache from helping.
-    build=$cache/build/qt
     say "Qt for Windows into $qt_prefix"
     # Only what Kalvedo uses. The third-party code Qt needs comes from the
     # copies in Debian's own source package, since there is no system
@@ -90,10 +102,10 @@ build_qt() {
     # (its licence forbids changes), so Qt has no tablet events: a pen still
     # clicks and drags, as Windows turns it into a mouse. Qt's DirectWrite
     # font database (not its default) needs Direct2D, which is left out.
-    cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DBUILD_SHARED_LIBS=ON \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    # A build that stopped half-way (or the last recipe's) goes on from
+    # where it is: Qt's precompiled headers keep ccache from helping.
+    cmake_recipe "$src" "$cache/build/qt" "$qt_prefix" \
+        -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DINPUT_opengl=no \
         -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
@@ -101,46 +113,26 @@ build_qt() {
         -DFEATURE_androiddeployqt=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_tabletevent=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF \
-        -DFEATURE_system_doubleconversion=OFF >&2
-    cmake --build "$build" -j "$jobs" >&2
-    rm -rf "$qt_prefix"
-    cmake --install "$build" >&2
-    touch "$qt_prefix/.complete"
-    rm -rf "$build"
+        -DFEATURE_system_doubleconversion=OFF
 }
 
 build_jpeg() {
-    local src build
+    local src
     src=$(debian_source libjpeg-turbo "$jpeg_version")
-    build=$cache/build/libjpeg-turbo
-    rm -rf "$build"
     say "libjpeg-turbo for Windows into $jpeg_prefix"
+    rm -rf "$cache/build/libjpeg-turbo"
     # The author picture is decoded once; the portable C code is enough.
-    cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON \
-        -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF >&2
-    cmake --build "$build" -j "$jobs" >&2
-    rm -rf "$jpeg_prefix"
-    cmake --install "$build" >&2
-    touch "$jpeg_prefix/.complete"
-    rm -rf "$build"
+    cmake_recipe "$src" "$cache/build/libjpeg-turbo" "$jpeg_prefix" \
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
 }
 
 build_gtest() {
-    local src build
+    local src
     src=$(debian_source googletest "$gtest_version")
-    build=$cache/build/googletest
-    rm -rf "$build"
     say "GoogleTest for Windows into $gtest_prefix"
-    cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_SHARED_LIBS=OFF >&2
-    cmake --build "$build" -j "$jobs" >&2
-    rm -rf "$gtest_prefix"
-    cmake --install "$build" >&2
-    touch "$gtest_prefix/.complete"
-    rm -rf "$build"
+    rm -rf "$cache/build/googletest"
+    cmake_recipe "$src" "$cache/build/googletest" "$gtest_prefix" \
+        -DBUILD_SHARED_LIBS=OFF
 }
 
 build_gmp() {
