@@ -51,7 +51,11 @@ VIAddVersionKey /LANG=${LANG_SLOVENIAN} "CompanyName" "${APP_NAME}"
 VIAddVersionKey /LANG=${LANG_SLOVENIAN} "LegalCopyright" "© ${APP_NAME}"
 
 Function .onInit
+  ; A folder given with /D= stays chosen; MultiUser would put its own.
+  StrCpy $0 $INSTDIR
   !insertmacro MULTIUSER_INIT
+  StrCmp $0 "" +2
+    StrCpy $INSTDIR $0
 FunctionEnd
 
 Function un.onInit

@@ -5,7 +5,8 @@ A scratch Wine prefix gets Kalvedo silently for all users (setup.exe /S
 nothing but what the installer put there, on Qt's Windows platform through
 Wine's X11 driver; a pupil's key in EditK changes the equation label on the
 screen. The registered silent uninstall command then takes everything away
-again. The same install and uninstall follow for one user (/CurrentUser).
+again. The same install and uninstall follow for one user (/CurrentUser)
+and into a folder of IT's choosing (/D=).
 
     installer_test.py SETUP_EXE SCREENSHOT_DIR
 """
@@ -50,12 +51,13 @@ def equation_changes(before, after):
     return changed
 
 
-def installed_places(prefix, mode):
-    """Where a silent install in `mode` puts the program and its Start-menu
-    entry, and the registry hive of its uninstall entry."""
+def installed_places(prefix, mode, chosen=None):
+    """Where a silent install in `mode` puts the program (into `chosen`, a
+    folder under C:\\, when one is given) and its Start-menu entry, and the
+    registry hive of its uninstall entry."""
     drive = os.path.join(prefix, "drive_c")
     if mode == "/AllUsers":
-        return (os.path.join(drive, "Program Files", "Kalvedo"),
+        return (os.path.join(drive, *(chosen.split("\\") if chosen else ["Program Files", "Kalvedo"])),
                 os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
                              "Kalvedo.lnk"), "HKLM")
     profile = os.path.join(drive, "users", getpass.getuser())
@@ -71,12 +73,12 @@ def registered(session, hive):
     return query.stdout if query.returncode == 0 else None
 
 
-def install(session, setup, mode):
+def install(session, setup, mode, chosen=None):
     """Installs silently, checks the files, the Start-menu entry and the
     uninstall entry, and returns the folder and the silent uninstall command."""
-    run_wine(session, setup, "/S", mode)
+    run_wine(session, setup, "/S", mode, *(["/D=C:\\" + chosen] if chosen else []))
     wait_for_wine(session)
-    folder, link, hive = installed_places(session.env["WINEPREFIX"], mode)
+    folder, link, hive = installed_places(session.env["WINEPREFIX"], mode, chosen)
     assert os.path.isfile(os.path.join(folder, "kalvedo.exe")), "kalvedo.exe not installed into " + folder
     assert os.path.isfile(link), "no Start-menu entry: " + link
     entry = registered(session, hive)
@@ -86,13 +88,13 @@ def install(session, setup, mode):
     return folder, quiet
 
 
-def uninstall(session, mode, quiet):
+def uninstall(session, mode, quiet, chosen=None):
     """Runs the registered silent uninstall command and checks that nothing
     of the install is left."""
     program, arguments = quiet.split('" ', 1)
     run_wine(session, program.strip('"'), *arguments.split())
     wait_for_wine(session)
-    folder, link, hive = installed_places(session.env["WINEPREFIX"], mode)
+    folder, link, hive = installed_places(session.env["WINEPREFIX"], mode, chosen)
     assert not os.path.exists(folder), "left behind: %r" % (os.listdir(folder),)
     assert not os.path.exists(link), "the Start-menu entry was left behind"
     assert registered(session, hive) is None, "still registered in " + hive
@@ -145,6 +147,11 @@ def main():
             # A teacher without administrator rights: for themself alone.
             _, quiet = install(session, setup, "/CurrentUser")
             uninstall(session, "/CurrentUser", quiet)
+
+            # School IT choosing the folder (no blank in it: Wine would quote
+            # the argument, and NSIS takes /D= only unquoted).
+            _, quiet = install(session, setup, "/AllUsers", r"Sola\Kalvedo")
+            uninstall(session, "/AllUsers", quiet, r"Sola\Kalvedo")
         finally:
             subprocess.run(["wineserver", "-k"], env=session.env, timeout=60,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
