@@ -2,6 +2,7 @@
 // before it may judge the program: a table of texts read and numbers
 // written, and the extended arithmetic's rounding, faults and signed zeros.
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -97,6 +98,20 @@ TEST(ReferenceArithmetic, RoundsToTheExtendedFormat)
     EXPECT_EQ(RoundToWhole(Number::FromDouble(-2.5)), -2);
     EXPECT_TRUE(Sqrt(Number::Whole(2)).Same(Number::FromLongDouble(1.41421356237309504880L)));
     EXPECT_TRUE((Number::Zero(false) / Number::Whole(-2)).Same(Number::Zero(true)));
+}
+
+// Whole numbers and significands past 32 bits, where GMP's own conversions
+// (to and from `long`, 32 bits on Windows) would cut them short.
+TEST(ReferenceArithmetic, KeepsAll64Bits)
+{
+    EXPECT_EQ(RoundToWhole(Number::FromDouble(0x1p40 + 0.5)), (std::int64_t{1} << 40));
+    EXPECT_EQ(RoundToWhole(Number::FromDouble(-0x1p63)), INT64_MIN);
+    EXPECT_EQ(RoundToWhole(Number::FromLongDouble(0x1.fffffffffffffffcp62L)), INT64_MAX);
+    EXPECT_EQ(RoundToWhole(Number::FromLongDouble(-0x1.fffffffffffffffcp62L)), -INT64_MAX);
+    EXPECT_EQ(Number::FromDouble(0x1.fffffffffffffp52).ToDouble(), 0x1.fffffffffffffp52);
+    EXPECT_EQ(Number::FromDouble(-0x1.23456789abcdep-40).ToDouble(), -0x1.23456789abcdep-40);
+    EXPECT_EQ(FromInt64(INT64_MIN), mpz_class("-9223372036854775808"));
+    EXPECT_EQ(ToUint64(FromUint64(UINT64_MAX)), UINT64_MAX);
 }
 
 TEST(ReferenceArithmetic, FaultsWhereTheProgramDoes)
