@@ -1,12 +1,13 @@
 #include "platform/placement.h"
 
+#include "platform/window_frame.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <utility>
 
@@ -24,12 +25,6 @@ QMargins& LastFrame()
 {
     static QMargins frame;
     return frame;
-}
-
-QMargins FrameOf(const QWidget* window)
-{
-    const QWindow* handle = window->windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
 }
 
 // Moves the window so that, with `frame` around it, its outer corner is at
@@ -56,11 +51,12 @@ protected:
     {
         if (since_.hasExpired(kFrameDeadlineMs))
             return Finish();
-        const QMargins frame = FrameOf(window_);
-        if (frame.isNull() || frame == used_)
+        const QMargins frame = PublishedFrame(window_);
+        if (frame.isNull())
             return;
         LastFrame() = frame;
-        Place(window_, rule_, frame);
+        if (frame != used_)
+            Place(window_, rule_, frame);
         Finish();
     }
 
@@ -110,7 +106,7 @@ void PlaceFramed(QWidget* window, PlaceRule rule)
         layout->activate(); // the window's final size, before it is placed by it
     // A window manager frames the window only once it is shown: until then
     // the best guess is the frame the last window got.
-    QMargins frame = FrameOf(window);
+    QMargins frame = PublishedFrame(window);
     if (frame.isNull())
         frame = LastFrame();
     Place(window, rule, frame);

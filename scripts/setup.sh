@@ -13,6 +13,7 @@ build=(
   qt6-qpa-plugins          # Qt's windowing plugins, xcb and offscreen
   qt6-translations-l10n    # Qt's own texts in Slovenian (the edit boxes' context menu)
   libjpeg62-turbo-dev      # the author's picture
+  libxcb1-dev              # asking the window manager for a window's frame
   fonts-dejavu-core        # the windows' fonts
 )
 # Running it on a machine with no display (scripts/run.sh).

@@ -36,7 +36,7 @@ done
 # plugins and Slovenian texts, which the program loads at run time.
 depends=$(field Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins \
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libxcb1 qt6-qpa-plugins \
                qt6-translations-l10n; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
