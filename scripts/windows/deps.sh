@@ -15,7 +15,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-cache=${KALVEDO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kalvedo/windows}
+. "$root/scripts/windows/cache.sh"
+cache=$kalvedo_windows_cache
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 jobs=${JOBS:-$(nproc)}
 

@@ -17,7 +17,8 @@ else
     build=$1
 fi
 # The tests share one Wine prefix and its server, ended after the run.
-export WINEPREFIX=${WINEPREFIX:-${KALVEDO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kalvedo/windows}/wine-tests}
+. "$root/scripts/windows/cache.sh"
+export WINEPREFIX=${WINEPREFIX:-$kalvedo_windows_cache/wine-tests}
 cd "$build"
 status=0
 ctest --output-on-failure -j "${JOBS:-$(nproc)}" || status=$?

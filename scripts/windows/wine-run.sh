@@ -7,7 +7,8 @@
 #   scripts/windows/wine-run.sh build-windows/tests/core/core_test.exe
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-cache=${KALVEDO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kalvedo/windows}
+. "$here/cache.sh"
+cache=$kalvedo_windows_cache
 
 export WINEPREFIX=${WINEPREFIX:-$cache/wine-tests}
 export WINEDEBUG=${WINEDEBUG:--all}

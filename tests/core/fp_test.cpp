@@ -116,14 +116,24 @@ TEST(Arithmetic, WholeNumbersWrapAt32Bits)
 // Another library (Windows starts programs so, and some drivers do it again)
 // may leave the x87 unit rounding to 53 bits or towards zero; setting the
 // arithmetic up brings back 64-bit rounding to nearest.
-class FloatingPointSetUp : public ::testing::TestWithParam<unsigned short> {
+struct ControlWord {
+    std::string name;
+    unsigned short word;
+};
+
+void PrintTo(const ControlWord& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FloatingPointSetUp : public ::testing::TestWithParam<ControlWord> {
 protected:
     void TearDown() override { SetUpFloatingPoint(); }
 };
 
 TEST_P(FloatingPointSetUp, RestoresExtendedRoundingToNearest)
 {
-    const unsigned short foreign = GetParam();
+    const unsigned short foreign = GetParam().word;
     __asm__ volatile("fldcw %0" : : "m"(foreign));
     SetUpFloatingPoint();
 
@@ -135,16 +145,11 @@ TEST_P(FloatingPointSetUp, RestoresExtendedRoundingToNearest)
     EXPECT_EQ(one + nearer, 1.0L + 0x1p-62L);
 }
 
-INSTANTIATE_TEST_SUITE_P(ControlWords, FloatingPointSetUp,
-                         ::testing::Values<unsigned short>(0x027F /* 53 bits */, 0x0F7F /* towards zero */,
-                                                           0x007F /* 24 bits */),
-                         [](const ::testing::TestParamInfo<unsigned short>& info) {
-                             switch (info.param) {
-                             case 0x027F: return std::string("DoublePrecision");
-                             case 0x0F7F: return std::string("TowardsZero");
-                             default: return std::string("SinglePrecision");
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(ControlWords, FloatingPointSetUp, ::testing::Values(
+    ControlWord{"DoublePrecision", 0x027F},
+    ControlWord{"TowardsZero", 0x0F7F},
+    ControlWord{"SinglePrecision", 0x007F}),
+    RowName());
 
 } // namespace
 } // namespace kalvedo
