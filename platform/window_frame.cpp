@@ -50,7 +50,14 @@ QMargins PublishedFrame(const QWidget* window)
 #if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        return x11 ? PublishedOnX(x11->connection(), xcb_window_t(handle->winId())) : QMargins();
+        if (!x11)
+            return {};
+        // Published in the screen's pixels; the program places windows in
+        // logical ones, which differ when Qt scales (QT_SCALE_FACTOR).
+        const QMargins native = PublishedOnX(x11->connection(), xcb_window_t(handle->winId()));
+        const qreal perPixel = 1 / handle->devicePixelRatio();
+        return QMargins(qRound(native.left() * perPixel), qRound(native.top() * perPixel),
+                        qRound(native.right() * perPixel), qRound(native.bottom() * perPixel));
     }
 #endif
     return handle->frameMargins();

@@ -132,6 +132,34 @@ class DesktopTest(unittest.TestCase):
                     self.close(window)
         self.assert_takes_input()
 
+    def test_first_places_at_150_percent(self):
+        # Qt places windows in logical pixels, 1.5 screen pixels each: a
+        # place is centred to within one logical pixel.
+        stop(self.process)
+        wait_for(lambda: not self.s.is_shown(self.main), "the unscaled program to end")
+        self.s.env["QT_SCALE_FACTOR"] = "1.5"
+        self.addCleanup(self.s.env.pop, "QT_SCALE_FACTOR")
+        self.addCleanup(stop, self.s.start(PROGRAM))
+        self.main = wait_for(lambda: self._shown_titled("Kalvedo"), "the scaled main window")
+        self.wait_framed(self.main)
+        self.wait_active(self.main)
+
+        def assert_centred(window):
+            left, top, width, height = self.s.outer(window)
+            want_left, want_top = centred(width, height)
+            self.assertLessEqual(abs(left - want_left), 1.5, (left, top))
+            self.assertLessEqual(abs(top - want_top), 1.5, (left, top))
+        assert_centred(self.main)
+        for name, keys, caption, designed in SECONDARY:
+            if designed:
+                continue
+            with self.subTest(window=name):
+                window = self.open_secondary(keys)
+                try:
+                    assert_centred(window)
+                finally:
+                    self.close(window)
+
     def test_minimising_with_a_page_open(self):
         for case, minimised in (("main window", "main"), ("page", "page")):
             with self.subTest(minimise=case):
