@@ -16,6 +16,9 @@ faults=(
   "a wrong power-of-ten entry|core/decimal_text.cpp|s/1e23L,/1e23,/"
   "x-axis crossing loses its sign|core/line.cpp|s/Store(-Extended(line.n) \/ line.k)/Store(Extended(line.n) \/ line.k)/"
   "line's right end from the left|ui/explorer/Unit1.cpp|s/LineTo(kBoxSize, BoxRow(Y2))/LineTo(kBoxSize, BoxRow(Y1))/"
+  "marker hidden after Počisti until a field changes|ui/explorer/Unit1.cpp|s/    PBox1->Refresh();/    PBox1->Refresh(); Tocka->hide();/;s/    Tocka->SetLeft(MarkerLeft(TX));/    Tocka->show(); Tocka->SetLeft(MarkerLeft(TX));/"
+  "a reading page loses its last line|ui/pages/Unit5.cpp|/je PREMICA\.\"),/d"
+  "one line and parallel lines swapped|ui/exercises/Unit6.cpp|s/\"Ena premica!\"/\"@\"/;s/\"Vzporedni premici!\"/\"Ena premica!\"/;s/\"@\"/\"Vzporedni premici!\"/"
 )
 
 seconds=${1:-60}

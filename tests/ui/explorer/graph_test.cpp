@@ -67,6 +67,7 @@ private slots:
     void hugeSlopeShowsItsVisiblePart();
     void coloursApplyToLaterLinesOnly();
     void clearWipesEveryLineAndKeepsTheRest();
+    void clearLeavesTheMarkerShowing();
     void markerMoveWipesOnlyWhereItPasses();
     void windowRepaintKeepsLines();
 
@@ -148,6 +149,24 @@ void GraphTest::clearWipesEveryLineAndKeepsTheRest()
     // With the marker back on the origin the graph is as it was at start.
     Retype(Kalvedo->EditTX, QStringLiteral("0"));
     QCOMPARE(Differences(Screen(), clean_), 0);
+}
+
+void GraphTest::clearLeavesTheMarkerShowing()
+{
+    Retype(Kalvedo->EditTX, QStringLiteral("1"));
+    Retype(Kalvedo->EditTY, QStringLiteral("1"));
+    Draw(QStringLiteral("1"), QStringLiteral("0")); // through T, over the marker
+    QTest::mouseClick(Kalvedo->BPocisti, Qt::LeftButton);
+    const QImage wiped = Screen();
+
+    // T stays where it is: the graph is the one a fresh start shows with the
+    // same T, marker and all, and not the one with T at the origin.
+    RestartProgram();
+    QVERIFY(QTest::qWaitForWindowExposed(Kalvedo));
+    Retype(Kalvedo->EditTX, QStringLiteral("1"));
+    Retype(Kalvedo->EditTY, QStringLiteral("1"));
+    QCOMPARE(Differences(wiped, Screen()), 0);
+    QVERIFY(Differences(wiped, clean_) > 0);
 }
 
 void GraphTest::markerMoveWipesOnlyWhereItPasses()

@@ -8,9 +8,9 @@ namespace kalvedo::soak {
 namespace {
 
 // Digits, the two other characters of a number and what a pupil types by
-// mistake: letters, the comma, blanks, a plus, the exponent letter,
-// Slovenian letters and the middle dot.
-const QString kPrintable = QStringLiteral("0123456789-.0123456789-.aeExz,+ čšŽ·/");
+// mistake: letters (among them the menu's Alt letters k, a and z), the comma,
+// blanks, a plus, the exponent letter, Slovenian letters and the middle dot.
+const QString kPrintable = QStringLiteral("0123456789-.0123456789-.aeExzk,+ čšŽ·/");
 
 // Texts pasted whole, with the clipboard: well-formed and malformed ones,
 // beyond the double range, infinite, and beyond the marker's 64 bits.
@@ -21,6 +21,13 @@ const std::array<const char*, 30> kPasted = {
 };
 
 } // namespace
+
+Keystroke AltLetter(char letter)
+{
+    const QChar c = QChar::fromLatin1(letter);
+    return {Qt::Key(c.toUpper().unicode()), Qt::AltModifier, QString(c), std::nullopt,
+            QStringLiteral("Alt+'%1'").arg(c)};
+}
 
 int RandomInput::Below(int count)
 {

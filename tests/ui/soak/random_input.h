@@ -22,6 +22,9 @@ struct Keystroke {
     QString name;
 };
 
+// Alt held with a letter, as the pupil opens the main window's menu.
+Keystroke AltLetter(char letter);
+
 class RandomInput {
 public:
     explicit RandomInput(std::uint64_t seed) : engine_(seed) {}

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,15 +15,22 @@
 #include <array>
 #include <cmath>
 
-#include "ui/common/number_key.h"
+#include "page_view.h"
 #include "platform/label.h"
+#include "platform/paint_box.h"
 #include "platform/radio_group.h"
+#include "platform/shape.h"
 #include "platform/up_down.h"
 #include "ui/calculations/Unit8.h"
 #include "ui/common/number_field.h"
+#include "ui/common/number_key.h"
 #include "ui/exercises/Unit6.h"
 #include "ui/exercises/Unit7.h"
 #include "ui/explorer/Unit1.h"
+#include "ui/pages/Unit2.h"
+#include "ui/pages/Unit3.h"
+#include "ui/pages/Unit4.h"
+#include "ui/pages/Unit5.h"
 
 namespace kalvedo::soak {
 
@@ -35,6 +43,67 @@ const QRect kGraph(18, 34, 450, 450); // the paint box in the main window
 
 const Shown kRefusal{QStringLiteral("Kalvedo"), QStringLiteral("Vneseš lahko samo piko, minus ali številke!"),
                      QMessageBox::NoIcon};
+const Shown kExitQuestion{QStringLiteral("Confirm"), QStringLiteral("Želiš koncati z delom?"), QMessageBox::Question};
+
+// A window as the watch writes it down: by its name.
+Shown Opened(const QWidget* window)
+{
+    return {window->objectName(), {}, QMessageBox::NoIcon};
+}
+
+// What the main window's menu bar does with a key: Alt and a letter of its
+// own open the menu "Kalvedo", the author page or the exit question.
+enum class MenuCommand { None, Menu, Author, Exit };
+
+MenuCommand CommandOf(const Keystroke& key)
+{
+    if ((key.modifiers & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return MenuCommand::None;
+    switch (key.key) {
+    case Qt::Key_K: return MenuCommand::Menu;
+    case Qt::Key_A: return MenuCommand::Author;
+    case Qt::Key_Z: return MenuCommand::Exit;
+    default: return MenuCommand::None;
+    }
+}
+
+// The kind of answer an exercise window shows: where the lines meet, that
+// they are one or parallel; the line through the points, upright, or none.
+QString AnswerKind(const QString& answer)
+{
+    for (const char* prefix : {"Premici se sekata v točki (", "x=", "y=k·x+n"})
+        if (answer.startsWith(QString::fromUtf8(prefix)))
+            return QString::fromUtf8(prefix) + QStringLiteral("…");
+    return answer.startsWith(QStringLiteral("y=")) ? QStringLiteral("y=…·x…") : answer;
+}
+
+QString AnswerOf(const QDialog& exercise)
+{
+    const auto* answer = exercise.findChild<Label*>(QStringLiteral("Resitev"));
+    return exercise.objectName() + QStringLiteral(": ") + (answer ? AnswerKind(answer->text()) : QString());
+}
+
+// Everything the default run reaches: every window and box, and every kind
+// of answer of both exercises.
+const QStringList kEveryWindowAndAnswer = {
+    QStringLiteral("FIzracuni"),
+    QStringLiteral("Presecisce_premic"),
+    QStringLiteral("Enacba_premice"),
+    QStringLiteral("Spremenljivke"),
+    QStringLiteral("KSistem"),
+    QStringLiteral("OFunkcijah"),
+    QStringLiteral("Avtor"),
+    QStringLiteral("Želiš koncati z delom?"),
+    QStringLiteral("Vneseš lahko samo piko, minus ali številke!"),
+    QStringLiteral("Floating point overflow."),
+    QStringLiteral("Invalid floating point operation."),
+    QStringLiteral("Presecisce_premic: Premici se sekata v točki (…"),
+    QStringLiteral("Presecisce_premic: Ena premica!"),
+    QStringLiteral("Presecisce_premic: Vzporedni premici!"),
+    QStringLiteral("Enacba_premice: y=…·x…"),
+    QStringLiteral("Enacba_premice: y=k·x+n…"),
+    QStringLiteral("Enacba_premice: x=…"),
+};
 
 Shown FaultBox(Fault fault)
 {
@@ -105,10 +174,18 @@ Soak::Soak(std::uint64_t seed, int events)
             const auto f = LineFields();
             expectFault(line_->FieldsChanged(f[0]->text(), f[1]->text(), f[2]->text(), f[3]->text()));
         });
-    watch_.SetWindowHandler([this](QDialog* window) {
-        if (window == FIzracuni)
-            CheckCalculations(window);
-    });
+    watch_.SetWindowHandler([this](QDialog* window) { WindowShown(window); });
+
+    // The marker's own pixels: its ring drawn on nothing.
+    QImage marker(Kalvedo->Tocka->size(), QImage::Format_ARGB32);
+    marker.fill(Qt::transparent);
+    Kalvedo->Tocka->render(&marker, {}, {}, QWidget::DrawChildren);
+    for (int y = 0; y < marker.height(); ++y)
+        for (int x = 0; x < marker.width(); ++x)
+            if (qAlpha(marker.pixel(x, y)) == 255)
+                ring_.emplace_back(QPoint(x, y), marker.pixel(x, y));
+    if (ring_.empty())
+        Fail(QStringLiteral("start"), QStringLiteral("the marker draws nothing\n"));
 }
 
 QString Soak::Run()
@@ -128,8 +205,18 @@ QString Soak::Summary() const
     return out;
 }
 
+QStringList Soak::Unreached() const
+{
+    QStringList unreached;
+    for (const QString& what : kEveryWindowAndAnswer)
+        if (!opened_.contains(what))
+            unreached << what;
+    return unreached;
+}
+
 // Mostly the fields; now and then a button, a colour, the calculations, the
-// exit question or an exercise window.
+// menu by its Alt letters (a page, the author page, the exit question) or an
+// exercise window.
 void Soak::MainWindowEvent()
 {
     const int roll = input_.Below(1000);
@@ -141,14 +228,18 @@ void Soak::MainWindowEvent()
         return ChooseColour();
     if (roll < 270)
         return Calculate();
-    if (roll < 272)
-        return AskToExit();
-    if (roll < 274)
-        return OpenExercise(Kalvedo->Preseiedvehpremic1, Presecisce_premic, Presecisce_premic->Button1,
-                            IntersectionFields(), Presecisce_premic->EditK1);
-    if (roll < 276)
-        return OpenExercise(Kalvedo->Enabapremiceskozidvetoki1, Enacba_premice, Enacba_premice->Zapri,
-                            LineFields(), nullptr);
+    if (roll < 280) {
+        static const char kLetters[] = "kkkaz";
+        const char letter = kLetters[input_.Below(static_cast<int>(sizeof kLetters) - 1)];
+        const std::vector<NumberField*> fields = MainFields();
+        return KeyEvent(fields[static_cast<std::size_t>(input_.Below(4))], AltLetter(letter), nullptr);
+    }
+    if (roll < 283)
+        return OpenExercise(Kalvedo->Preseiedvehpremic1, {Presecisce_premic, Presecisce_premic->Button1,
+                                                          IntersectionFields(), Presecisce_premic->EditK1});
+    if (roll < 286)
+        return OpenExercise(Kalvedo->Enabapremiceskozidvetoki1,
+                            {Enacba_premice, Enacba_premice->Zapri, LineFields(), nullptr});
     FieldEvent(MainFields(), nullptr);
 }
 
@@ -173,27 +264,12 @@ void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField
     default:
         break;
     }
-    field->setFocus(Qt::MouseFocusReason);
+    TakeFocus(field);
 
     const QString before = field->text();
     const int kind = input_.Below(10);
     if (kind < 6) {
-        const Keystroke key = input_.Key();
-        const bool refused = field != unfiltered && key.character && !IsNumberKey(*key.character);
-        const bool menuKey = !key.character && (key.modifiers & (Qt::AltModifier | Qt::MetaModifier));
-        const bool plain = (key.modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
-        const int step = !plain ? 0 : key.key == Qt::Key_Up ? 1 : key.key == Qt::Key_Down ? -1 : 0;
-        Step(key.name + QStringLiteral(" in ") + field->objectName(), [&] {
-            if (refused)
-                expected_.push_back(kRefusal);
-            Press(field, key);
-            if (refused && field->text() != before)
-                Fail(key.name, QStringLiteral("a refused key changed \"%1\" to \"%2\"\n").arg(before, field->text()));
-            if (menuKey && field->text() != before)
-                Fail(key.name, QStringLiteral("a menu key changed \"%1\" to \"%2\"\n").arg(before, field->text()));
-            if (step != 0)
-                CheckStep(before, field->text(), step);
-        });
+        KeyEvent(field, input_.Key(), unfiltered);
     } else if (kind < 8) {
         const QString text = input_.TextToPaste();
         Step(QStringLiteral("paste \"%1\" in %2").arg(text, field->objectName()), [&] {
@@ -207,6 +283,98 @@ void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField
             CheckStep(before, field->text(), kind == 8 ? 1 : -1);
         });
     }
+}
+
+// The pupil clicks into the field: its window becomes the active one, the
+// one that takes the keys. (With no window manager, as offscreen, nothing
+// activates the main window again when a box over it closes.)
+void Soak::TakeFocus(NumberField* field)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    if (QApplication::activeWindow() == field->window())
+        return;
+    field->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(field->window()))
+        Fail(QStringLiteral("focus on ") + field->objectName(),
+             QStringLiteral("its window %1 is not the active one\n").arg(field->window()->objectName()));
+}
+
+// A key on a field with the focus: the filter refuses what is not a number's
+// character, the spinner steps with the arrow keys, and in the main window
+// Alt with a letter of the menu bar opens what the menu bar holds.
+void Soak::KeyEvent(NumberField* field, const Keystroke& key, const NumberField* unfiltered)
+{
+    TakeFocus(field);
+    const QString before = field->text();
+    const bool refused = field != unfiltered && key.character && !IsNumberKey(*key.character);
+    const bool menuKey = !key.character && (key.modifiers & (Qt::AltModifier | Qt::MetaModifier));
+    const MenuCommand command = field->window() == Kalvedo ? CommandOf(key) : MenuCommand::None;
+    const bool plain = (key.modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int step = !plain ? 0 : key.key == Qt::Key_Up ? 1 : key.key == Qt::Key_Down ? -1 : 0;
+    Step(key.name + QStringLiteral(" in ") + field->objectName(), [&] {
+        if (refused)
+            expected_.push_back(kRefusal);
+        if (command == MenuCommand::Author)
+            expected_.push_back(Opened(Avtor));
+        if (command == MenuCommand::Exit)
+            expected_.push_back(kExitQuestion);
+        Press(field, key);
+        if (command == MenuCommand::Menu)
+            UseMenu();
+        else if (QApplication::activePopupWidget())
+            Fail(key.name, QStringLiteral("a menu opened\n"));
+        if (refused && field->text() != before)
+            Fail(key.name, QStringLiteral("a refused key changed \"%1\" to \"%2\"\n").arg(before, field->text()));
+        if (menuKey && field->text() != before)
+            Fail(key.name, QStringLiteral("a menu key changed \"%1\" to \"%2\"\n").arg(before, field->text()));
+        if (step != 0)
+            CheckStep(before, field->text(), step);
+    });
+}
+
+// With the menu "Kalvedo" open from its Alt letter: a reading page chosen
+// with the arrow keys and Enter, or Escape.
+void Soak::UseMenu()
+{
+    QWidget* menu = QApplication::activePopupWidget();
+    if (menu != Kalvedo->Ofunkciji1) {
+        Fail(QStringLiteral("Alt+'k'"), QStringLiteral("the menu \"Kalvedo\" did not open\n"));
+        if (menu)
+            menu->close();
+        return;
+    }
+    const std::array<const QWidget*, 3> pages = {Spremenljivke, KSistem, OFunkcijah};
+    const int item = input_.Below(static_cast<int>(pages.size()) + 1);
+    if (item == static_cast<int>(pages.size())) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+    } else {
+        for (int i = 0; i < item; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        expected_.push_back(Opened(pages[static_cast<std::size_t>(item)]));
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    if (QWidget* open = QApplication::activePopupWidget()) {
+        Fail(QStringLiteral("menu"), QStringLiteral("the menu stayed open\n"));
+        open->close();
+    }
+}
+
+// The pupil copies a field's text into its partner of the other line or
+// point, so that parallel and equal lines, and upright lines and equal
+// points, come up often.
+void Soak::CopyPartner(const std::vector<NumberField*>& fields)
+{
+    const std::size_t from = static_cast<std::size_t>(input_.Below(static_cast<int>(fields.size())));
+    NumberField* to = fields[(from + fields.size() / 2) % fields.size()];
+    const QString text = fields[from]->text();
+    to->selectAll();
+    TakeFocus(to);
+    Step(QStringLiteral("copy %1 to %2").arg(fields[from]->objectName(), to->objectName()), [&] {
+        QApplication::clipboard()->setText(text);
+        Press(to, {Qt::Key_Insert, Qt::ShiftModifier, {}, std::nullopt, {}});
+        if (to->text() != text)
+            Fail(QStringLiteral("copy"), QStringLiteral("the copy reads \"%1\", not \"%2\"\n").arg(to->text(), text));
+    });
 }
 
 // A step of a spinner leaves the text as it was or writes a whole number
@@ -361,49 +529,60 @@ void Soak::CheckCalculations(QDialog* window)
         window->close();
 }
 
-// "Zapri" in the menu, answered "No": the program goes on.
-void Soak::AskToExit()
+// Opens an exercise window from the menu; inside its modal showing the
+// window handler runs a burst of events in it and closes it.
+void Soak::OpenExercise(QAction* command, const Exercise& exercise)
 {
-    Step(QStringLiteral("Zapri, then No"), [this] {
-        expected_.push_back({QStringLiteral("Confirm"), QStringLiteral("Želiš koncati z delom?"),
-                             QMessageBox::Question});
-        Kalvedo->Zapri1->trigger();
-    });
+    opening_ = exercise;
+    command->trigger();
+    opening_.reset();
+    Step(QStringLiteral("closed ") + exercise.window->objectName(), [] {});
 }
 
-// Opens an exercise window from the menu, runs a burst of events in it from
-// inside its modal loop and closes it with its button or its close box.
-void Soak::OpenExercise(QAction* command, QDialog* window, QPushButton* close,
-                        const std::vector<NumberField*>& fields, const NumberField* unfiltered)
+// Every window that opens modally, inside its showing: the calculations and
+// the pages are checked and closed, an exercise window opened from the menu
+// gets its burst of events.
+void Soak::WindowShown(QDialog* window)
 {
-    const QString name = window->objectName();
+    if (window == FIzracuni)
+        return CheckCalculations(window);
+    if (opening_ && window == opening_->window)
+        return ExerciseBurst(*opening_);
+    if (window == Presecisce_premic || window == Enacba_premice) {
+        Fail(QStringLiteral("open ") + window->objectName(), QStringLiteral("it opened unasked\n"));
+        window->close();
+        return;
+    }
+    const QString problems = PageMismatch(*window);
+    if (!problems.isEmpty())
+        Fail(QStringLiteral("page ") + window->objectName(), problems);
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("Button1"));
+    if (button && input_.Chance(0.5))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        window->close();
+}
+
+void Soak::ExerciseBurst(const Exercise& exercise)
+{
+    const QString name = exercise.window->objectName();
     const int burst = 100 + input_.Below(300);
-    watch_.SetWindowHandler([&](QDialog* shown) {
-        if (shown == FIzracuni)
-            return CheckCalculations(shown);
-        if (shown != window) {
-            Fail(QStringLiteral("open ") + name, QStringLiteral("%1 opened instead\n").arg(shown->objectName()));
-            shown->close();
-            return;
-        }
-        ++done_;
-        const std::vector<Shown> seen = watch_.Take();
-        ++opened_[name];
-        if (seen.size() != 1 || seen[0].title != name)
-            Fail(QStringLiteral("open ") + name, QStringLiteral("opened %1\n").arg(List(seen)));
-        for (int i = 0; i < burst && done_ < events_ && failure_.isEmpty(); ++i)
-            FieldEvent(fields, unfiltered);
-        if (input_.Chance(0.5))
-            QTest::mouseClick(close, Qt::LeftButton);
+    ++done_;
+    const std::vector<Shown> seen = watch_.Take();
+    ++opened_[name];
+    if (seen.size() != 1 || seen[0].title != name)
+        Fail(QStringLiteral("open ") + name, QStringLiteral("opened %1\n").arg(List(seen)));
+    for (int i = 0; i < burst && done_ < events_ && failure_.isEmpty(); ++i) {
+        if (input_.Below(12) == 0)
+            CopyPartner(exercise.fields);
         else
-            window->close();
-    });
-    command->trigger();
-    watch_.SetWindowHandler([this](QDialog* shown) {
-        if (shown == FIzracuni)
-            CheckCalculations(shown);
-    });
-    Step(QStringLiteral("closed ") + name, [] {});
+            FieldEvent(exercise.fields, exercise.unfiltered);
+        ++opened_[AnswerOf(*exercise.window)];
+    }
+    if (input_.Chance(0.5))
+        QTest::mouseClick(exercise.close, Qt::LeftButton);
+    else
+        exercise.window->close();
 }
 
 void Soak::Step(const QString& what, const std::function<void()>& act, const Judge& judge)
@@ -443,14 +622,42 @@ void Soak::Step(const QString& what, const std::function<void()>& act, const Jud
 // What must hold after every event, in every window.
 QString Soak::Problems() const
 {
-    QString problems = explorer_->Mismatch(*Kalvedo) + intersection_->Mismatch(*Presecisce_premic) +
-                       line_->Mismatch(*Enacba_premice) + calculations_->Mismatch(*FIzracuni);
+    QString problems = explorer_->Mismatch(*Kalvedo) + MarkerMismatch() +
+                       intersection_->Mismatch(*Presecisce_premic) + line_->Mismatch(*Enacba_premice) +
+                       calculations_->Mismatch(*FIzracuni);
     const int item = Kalvedo->RGroup1->ItemIndex();
     if (item < 0 || item >= static_cast<int>(kColours.size()) || Kalvedo->Barva != kColours[item])
         problems += QStringLiteral("pen colour %1 with item %2 chosen\n").arg(Kalvedo->Barva.name()).arg(item);
     if (!Kalvedo->isVisible())
         problems += QStringLiteral("the main window has closed\n");
     return problems;
+}
+
+// The marker can be seen where it is: inside the graph, each pixel of its
+// ring is the ring's own, or a line's drawn over it since it moved there.
+QString Soak::MarkerMismatch() const
+{
+    const QRect marker = Kalvedo->Tocka->geometry();
+    const QRect seen = marker.intersected(Kalvedo->PBox1->geometry());
+    if (seen.isEmpty())
+        return {};
+    const QImage shown = Kalvedo->centralWidget()->grab(seen).toImage();
+    for (const auto& [at, ring] : ring_) {
+        const QPoint p = marker.topLeft() + at;
+        if (!seen.contains(p))
+            continue;
+        const QRgb pixel = shown.pixel(p - seen.topLeft()) | 0xFF000000;
+        const bool line = std::any_of(kColours.begin(), kColours.end(),
+                                      [pixel](const QColor& c) { return c.rgb() == pixel; });
+        if (pixel != ring && !line)
+            return QStringLiteral("the marker at %1,%2 does not show: its pixel %3,%4 is %5\n")
+                .arg(marker.x())
+                .arg(marker.y())
+                .arg(p.x())
+                .arg(p.y())
+                .arg(QColor(pixel).name());
+    }
+    return {};
 }
 
 QStringList Soak::FieldTexts() const

@@ -1,15 +1,19 @@
 // A long run of random events through the program's real windows: the main
-// window with its fields, spinners, buttons, colours, calculations and exit
-// question, and both exercise windows opened from its menu. After every
-// event it checks what must always hold: every window shows what its field
-// texts give by the exact reference (faults stopping the work where they
-// happen), all four calculations, both ends of every line drawn, every change of a
-// text was noticed, exactly the expected message boxes opened and each
-// closed when answered, the colour is the chosen one, lines are drawn and
-// wiped, and the program still runs.
+// window with its fields, spinners, buttons, colours, calculations, menu and
+// exit question, the reading pages and the author page opened with the
+// menu's Alt letters, and both exercise windows opened from the menu. After
+// every event it checks what must always hold: every window shows what its
+// field texts give by the exact reference (faults stopping the work where
+// they happen), all four calculations, both ends of every line drawn, the
+// marker drawn where T is, a page's whole text while it is open, every change
+// of a text was noticed, exactly the expected windows and message boxes
+// opened and each closed when answered, the colour is the chosen one, lines
+// are drawn and wiped, and the program still runs.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +21,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "calculations_expectation.h"
@@ -43,24 +49,40 @@ public:
     // Runs every event; empty when everything held, otherwise what failed
     // first, after which event, and what came before it.
     QString Run();
-    // How many windows and boxes of each kind opened, for the log.
+    // How many windows and boxes of each kind opened, and how often each
+    // exercise showed each kind of answer, for the log.
     QString Summary() const;
+    // The windows, boxes and kinds of answer that never came up.
+    QStringList Unreached() const;
 
 private:
     using Judge = std::function<QString(const std::vector<Shown>&)>;
 
+    // An exercise window with its fields; `unfiltered` takes any key.
+    struct Exercise {
+        QDialog* window = nullptr;
+        QPushButton* close = nullptr;
+        std::vector<NumberField*> fields;
+        const NumberField* unfiltered = nullptr;
+    };
+
     void MainWindowEvent();
     void FieldEvent(const std::vector<NumberField*>& fields, const NumberField* unfiltered);
+    void KeyEvent(NumberField* field, const Keystroke& key, const NumberField* unfiltered);
+    void CopyPartner(const std::vector<NumberField*>& fields);
+    void TakeFocus(NumberField* field);
+    void UseMenu();
     void Draw();
     void Wipe();
     void ChooseColour();
     void Calculate();
-    void AskToExit();
-    void OpenExercise(QAction* command, QDialog* window, QPushButton* close,
-                      const std::vector<NumberField*>& fields, const NumberField* unfiltered);
+    void OpenExercise(QAction* command, const Exercise& exercise);
+    void WindowShown(QDialog* window);
+    void ExerciseBurst(const Exercise& exercise);
     void CheckCalculations(QDialog* window);
     void CheckStep(const QString& before, const QString& after, int direction);
     QString LineMismatch() const;
+    QString MarkerMismatch() const;
 
     // One event: does `act`, then checks everything; `judge` replaces the
     // check of the boxes that opened against the expected ones.
@@ -78,6 +100,8 @@ private:
     std::unique_ptr<IntersectionExpectation> intersection_;
     std::unique_ptr<LineExpectation> line_;
     std::unique_ptr<CalculationsExpectation> calculations_;
+    std::optional<Exercise> opening_;          // the exercise window the menu is opening
+    std::vector<std::pair<QPoint, QRgb>> ring_; // the marker's own pixels in its rectangle
     QObject listener_;              // owns the connections to the fields
     std::vector<Shown> expected_;   // the boxes the running event must open
     int notifications_ = 0;         // changes the running event made noticed

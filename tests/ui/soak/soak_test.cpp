@@ -47,8 +47,24 @@ private slots:
         const QString failure = soak.Run();
         std::printf("%s\n", qPrintable(soak.Summary()));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // A run as long as the default one meets every window, box and kind
+        // of answer, so none of them goes unchecked.
+        if (events >= kEvents)
+            QVERIFY2(soak.Unreached().isEmpty(),
+                     qPrintable(QStringLiteral("never came up: ") + soak.Unreached().join(QStringLiteral(", "))));
     }
 };
 
-QTEST_MAIN(SoakTest)
+int main(int argc, char** argv)
+{
+    // A long run takes as long as it takes: QtTest's own watchdog, five
+    // minutes a test function by default, must not end it on a busy machine.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(7 * 24 * 3600 * 1000));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true); // as every other window test
+    SoakTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "soak_test.moc"
