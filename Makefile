@@ -100,8 +100,8 @@ fuzz:
 	@scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # The long soak run: SOAK_EVENTS random events through the real windows for
-# each of SOAK_SEEDS, checked after every event. Not part of CI; `make test`
-# runs a short one.
+# each of SOAK_SEEDS, checked after every event. `make test` runs a short
+# one; CI runs 20,000 events for the first seed and for one of its own.
 SOAK_EVENTS ?= 100000
 SOAK_SEEDS  ?= 20240613 7 1989
 soak: setup $(BUILD)/CMakeCache.txt

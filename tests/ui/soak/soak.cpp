@@ -228,16 +228,16 @@ void Soak::MainWindowEvent()
         return ChooseColour();
     if (roll < 270)
         return Calculate();
-    if (roll < 280) {
+    if (roll < 290) {
         static const char kLetters[] = "kkkaz";
         const char letter = kLetters[input_.Below(static_cast<int>(sizeof kLetters) - 1)];
         const std::vector<NumberField*> fields = MainFields();
         return KeyEvent(fields[static_cast<std::size_t>(input_.Below(4))], AltLetter(letter), nullptr);
     }
-    if (roll < 283)
+    if (roll < 293)
         return OpenExercise(Kalvedo->Preseiedvehpremic1, {Presecisce_premic, Presecisce_premic->Button1,
                                                           IntersectionFields(), Presecisce_premic->EditK1});
-    if (roll < 286)
+    if (roll < 296)
         return OpenExercise(Kalvedo->Enabapremiceskozidvetoki1,
                             {Enacba_premice, Enacba_premice->Zapri, LineFields(), nullptr});
     FieldEvent(MainFields(), nullptr);
@@ -248,6 +248,7 @@ void Soak::MainWindowEvent()
 void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField* unfiltered)
 {
     NumberField* field = fields[static_cast<std::size_t>(input_.Below(static_cast<int>(fields.size())))];
+    TakeFocus(field);
     const int length = static_cast<int>(field->text().size());
     switch (input_.Below(6)) {
     case 0:
@@ -264,7 +265,6 @@ void Soak::FieldEvent(const std::vector<NumberField*>& fields, const NumberField
     default:
         break;
     }
-    TakeFocus(field);
 
     const QString before = field->text();
     const int kind = input_.Below(10);
@@ -367,8 +367,8 @@ void Soak::CopyPartner(const std::vector<NumberField*>& fields)
     const std::size_t from = static_cast<std::size_t>(input_.Below(static_cast<int>(fields.size())));
     NumberField* to = fields[(from + fields.size() / 2) % fields.size()];
     const QString text = fields[from]->text();
-    to->selectAll();
     TakeFocus(to);
+    to->selectAll();
     Step(QStringLiteral("copy %1 to %2").arg(fields[from]->objectName(), to->objectName()), [&] {
         QApplication::clipboard()->setText(text);
         Press(to, {Qt::Key_Insert, Qt::ShiftModifier, {}, std::nullopt, {}});

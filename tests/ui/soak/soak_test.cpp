@@ -12,16 +12,14 @@ using namespace kalvedo;
 
 namespace {
 
-// A few thousand events: every kind of event, box and fault many times over,
-// each checked in full, in a few seconds of CPU time; under AddressSanitizer
-// (`make sanitize`, a debug build), where every event costs about four times
-// more, a third of them. `make soak` runs the long one (100,000 events with
-// three seeds); KALVEDO_SOAK_EVENTS and KALVEDO_SOAK_SEED choose another run.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kEvents = 1000;
-#else
+// A few thousand events: every kind of event, window, box and fault many
+// times over, each checked in full, in a few seconds of CPU time (about ten
+// times more under AddressSanitizer, `make sanitize`). `make soak` runs the
+// long one (100,000 events with three seeds); KALVEDO_SOAK_EVENTS and
+// KALVEDO_SOAK_SEED choose another run.
 constexpr int kEvents = 3000;
-#endif
+// From this many events on, any seed meets every window and every answer.
+constexpr int kBroadRun = 20000;
 constexpr std::uint64_t kSeed = 20240613;
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise)
@@ -47,9 +45,9 @@ private slots:
         const QString failure = soak.Run();
         std::printf("%s\n", qPrintable(soak.Summary()));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        // A run as long as the default one meets every window, box and kind
-        // of answer, so none of them goes unchecked.
-        if (events >= kEvents)
+        // The default run, and any long one, meets every window, box and kind
+        // of answer, so that none of them goes unchecked.
+        if (events >= kBroadRun || (events >= kEvents && seed == kSeed))
             QVERIFY2(soak.Unreached().isEmpty(),
                      qPrintable(QStringLiteral("never came up: ") + soak.Unreached().join(QStringLiteral(", "))));
     }
