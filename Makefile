@@ -27,12 +27,10 @@ build: setup
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the program: a fresh build folder is configured without the tests
-# and benchmarks, an existing one is kept as it is.
+# and benchmarks, an existing one is kept as it is. The build speaks in one
+# line; its output goes to $(BUILD)/make-run.log.
 run:
-	@scripts/setup.sh build
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBUILD_TESTING=OFF -DKALVEDO_WITH_BENCH=OFF $(CMAKE_ARGS)
-	cmake --build $(BUILD) -j $(JOBS) --target kalvedo
+	@scripts/build_program.sh $(BUILD) $(JOBS) $(CMAKE_ARGS)
 	@scripts/run.sh $(BUILD)
 
 test: build

@@ -6,10 +6,14 @@
 #   - a virtual X screen (Xvfb, its display number chosen by Xvfb itself,
 #     open only to holders of a fresh cookie);
 #   - Openbox on it, so that every window has a title bar and a close box
-#     and can be moved;
+#     and can be moved, and a task bar (tint2) that brings a minimised
+#     window back;
 #   - x11vnc on 127.0.0.1 only, with a password made for this run.
 # The cookie and the password live in a private temporary folder, readable
 # by the user alone and removed when the run ends, however it ends.
+#
+# Ctrl+C in the terminal ends Kalvedo and all the run started, with one
+# line; the run then ends without an error, so `make run` does too.
 #
 # KALVEDO_VNC_PORT chooses the VNC port. Unset, the first free port from
 # 5900 on is taken, and a port other than 5900 is said so; a chosen port
@@ -22,11 +26,43 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 
+# Waits for the program, process $1, and gives its exit status. On a
+# terminal, Ctrl+C reaches this script as a character instead of as a
+# signal to every process of the terminal (make among them, which would
+# report an error): the script ends the program itself and says so. The
+# terminal reads one character at a time, giving up after half a second.
+terminal=
+wait_for_program() {
+  local pid=$1 key
+  if [ -t 0 ] && terminal=$(stty -g 2>/dev/null); then
+    stty -isig -icanon -echo min 0 time 5
+    while kill -0 "$pid" 2>/dev/null; do
+      key=$(dd bs=1 count=1 2>/dev/null | od -An -tx1 | tr -d ' ')
+      if [ "$key" = 03 ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        restore_terminal
+        echo "Kalvedo ended: Ctrl+C was pressed."
+        return 0
+      fi
+    done
+    restore_terminal
+  fi
+  wait "$pid"
+}
+restore_terminal() {
+  [ -z "$terminal" ] || stty "$terminal" 2>/dev/null || true
+  terminal=
+}
+
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$program"
+  trap restore_terminal EXIT
+  "$program" &
+  wait_for_program $!
+  exit
 fi
 
-"$(dirname "$0")/setup.sh" headless
+"$(dirname "$0")/setup.sh" headless >/dev/null
 
 umask 077
 private=$(mktemp -d "${TMPDIR:-/tmp}/kalvedo-run.XXXXXXXX")
@@ -36,6 +72,7 @@ pids=()
 # five seconds is killed.
 finish() {
   trap '' INT TERM HUP
+  restore_terminal
   local pid tenths alive
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for ((tenths = 0; tenths < 50; tenths++)); do
@@ -98,6 +135,40 @@ pids=($! "${pids[@]}")
 wait_for 60 "${pids[0]}" test -e "$private/window-manager-ready" ||
   fail "The window manager (Openbox) did not start: $(tail -n 3 "$private/openbox.log")"
 
+# A task bar along the bottom with a button for each window: a click on it
+# brings a minimised window back. Nothing else is on it.
+mkdir -p "$private/config/tint2"
+cat >"$private/config/tint2/tint2rc" <<'TINT2'
+panel_items = T
+panel_size = 100% 28
+panel_position = bottom center horizontal
+panel_layer = top
+strut_policy = follow_size
+rounded = 0
+border_width = 1
+background_color = #d4d0c8 100
+border_color = #808080 100
+rounded = 0
+border_width = 1
+background_color = #ffffff 100
+border_color = #404040 100
+panel_background_id = 1
+task_background_id = 2
+task_active_background_id = 2
+task_iconified_background_id = 2
+taskbar_mode = single_desktop
+task_text = 1
+task_icon = 1
+task_centered = 0
+task_maximum_size = 220 28
+task_padding = 4 2 4
+task_font_color = #000000 100
+task_iconified_font_color = #000000 100
+mouse_left = toggle_iconify
+TINT2
+XDG_CONFIG_HOME=$private/config tint2 -c "$private/config/tint2/tint2rc" >"$private/tint2.log" 2>&1 &
+pids=($! "${pids[@]}")
+
 # VNC passwords are at most eight characters. The file is in VNC's own
 # format (the password DES-encrypted with VNC's fixed key), written so that
 # the password never shows in a command line.
@@ -133,7 +204,8 @@ cat <<MSG
 There is no display on this machine, so Kalvedo is served over VNC:
     address   127.0.0.1, port $port (reachable from this machine only)
     password  $password
-Connect with a VNC viewer, for example:
+Connect with a VNC viewer: on Debian or Ubuntu TigerVNC's viewer (package
+tigervnc-viewer), on Windows TigerVNC or TightVNC Viewer; for example:
     vncviewer 127.0.0.1::$port
     vncviewer -passwd $private/passwd 127.0.0.1::$port
 From another computer, tunnel it first:
@@ -150,5 +222,5 @@ fi
 QT_QPA_PLATFORM=xcb "$program" &
 pids=($! "${pids[@]}")
 status=0
-wait "${pids[0]}" || status=$?
+wait_for_program "${pids[0]}" || status=$?
 exit "$status"

@@ -21,6 +21,7 @@ headless=(
   xvfb                     # the virtual screen
   xauth                    # its cookie
   openbox                  # title bars, close boxes, moving windows
+  tint2                    # a task bar that brings minimised windows back
   x11vnc                   # serving the screen on 127.0.0.1
   openssl                  # writing the VNC password file
 )
