@@ -1,7 +1,6 @@
 // Helpers shared by the number core tests.
 #pragma once
 
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,35 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "core/fp.h"
+#include "tests/core/x87_reference.h"
 
 namespace kalvedo::testing {
 
 #if KALVEDO_HAS_X87
-// An x87 long double and the core's value, bit for bit.
-inline Float80 BitsOf(long double v)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-    std::memcpy(&significand, &v, sizeof significand);
-    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand, sizeof signExponent);
-    return Float80::FromBits(signExponent, significand);
-}
-
-inline long double LongDoubleOf(Float80 bits)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint64_t significand = bits.Significand();
-    const std::uint16_t signExponent = bits.SignExponent();
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
-    long double v = 0;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
-}
-
+// An x87 long double as the core's value, bit for bit.
 inline Extended FromLongDouble(long double v)
 {
-    return Extended::FromBits(BitsOf(v));
+    return Extended::FromBits(x87::BitsOf(v));
 }
 #endif
 
@@ -67,14 +46,6 @@ inline bool SameExtended(Float80 a, Float80 b)
 inline bool SameExtended(Extended a, Extended b)
 {
     return SameExtended(a.Bits(), b.Bits());
-}
-
-// Exact text of an extended value, for failure messages: its ten bytes.
-inline std::string HexText(Float80 v)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%04" PRIX16 ":%016" PRIX64, v.SignExponent(), v.Significand());
-    return text;
 }
 
 inline std::string HexText(Extended v)
