@@ -11,20 +11,16 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 
 #include "core/float80.h"
+#include "core/x87.h"
 
 // The one place that decides how extended values are computed. An x86
-// processor has the x87 unit, and the program uses it unless the build asks
-// for the software arithmetic (KALVEDO_SOFTWARE_EXTENDED, to test it there);
-// every other processor computes with Float80, which gives the same bits.
-#if defined(__x86_64__) || defined(__i386__)
-#define KALVEDO_HAS_X87 1
-#else
-#define KALVEDO_HAS_X87 0
-#endif
+// processor has the x87 unit (core/x87.h), and the program uses it unless
+// the build asks for the software arithmetic (KALVEDO_SOFTWARE_EXTENDED, to
+// test it there); every other processor computes with Float80, which gives
+// the same bits.
 #if KALVEDO_HAS_X87 && !defined(KALVEDO_SOFTWARE_EXTENDED)
 #define KALVEDO_EXTENDED_IN_X87 1
 #else
@@ -33,9 +29,6 @@
 
 namespace kalvedo {
 
-#if KALVEDO_EXTENDED_IN_X87
-static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 extended type with a 64-bit mantissa");
-#endif
 static_assert(DBL_MANT_DIG == 53, "double must be IEEE 754 binary64");
 
 class FloatingPointFault : public std::exception {
@@ -140,31 +133,9 @@ inline Extended operator/(Extended a, Extended b)
 
 #if KALVEDO_EXTENDED_IN_X87
 
-// The x87 unit: a long double is the extended value itself, its first ten
-// bytes the significand and then sign and exponent.
-inline Extended Extended::FromBits(Float80 bits) noexcept
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint64_t significand = bits.Significand();
-    const std::uint16_t signExponent = bits.SignExponent();
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
-    long double v = 0;
-    std::memcpy(&v, bytes, sizeof v);
-    return Extended(v);
-}
-
-inline Float80 Extended::Bits() const noexcept
-{
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &v_, sizeof bytes);
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signExponent, bytes + sizeof significand, sizeof signExponent);
-    return Float80::FromBits(signExponent, significand);
-}
-
+// The x87 unit: a long double is the extended value itself.
+inline Extended Extended::FromBits(Float80 bits) noexcept { return Extended(ToX87(bits)); }
+inline Float80 Extended::Bits() const noexcept { return FromX87(v_); }
 inline Extended Extended::FromInt64(std::int64_t v) noexcept { return Extended(static_cast<long double>(v)); }
 inline Extended Extended::FromWhole(std::uint64_t v) noexcept { return Extended(static_cast<long double>(v)); }
 inline bool Extended::IsNaN() const noexcept { return std::isnan(v_); }
