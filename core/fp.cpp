@@ -3,10 +3,6 @@
 #include <cfenv>
 #include <cmath>
 
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "The arithmetic needs the x87 unit of an x86 processor"
-#endif
-
 namespace kalvedo {
 
 const char* FloatingPointFault::what() const noexcept
@@ -22,66 +18,34 @@ const char* FloatingPointFault::what() const noexcept
     return "Invalid floating point operation";
 }
 
-namespace {
-
-[[noreturn]] void Fault(FloatingPointFault::Kind kind)
+void RaiseFault(FloatingPointFault::Kind kind)
 {
     throw FloatingPointFault(kind);
 }
 
-// A NaN out of non-NaN operands means the operation had no value; an infinity
-// out of finite operands means the extended range was exceeded.
-Extended Checked(long double r, long double a, long double b)
-{
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
-        Fault(FloatingPointFault::Kind::InvalidOperation);
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
-        Fault(FloatingPointFault::Kind::Overflow);
-    return Extended(r);
-}
+namespace {
+
+// The square root and the store: the x87 unit's, or Float80's.
+#if KALVEDO_EXTENDED_IN_X87
+long double SquareRoot(long double v) { return std::sqrt(v); }
+double Narrowed(long double v) { return static_cast<double>(v); }
+#else
+Float80 SquareRoot(Float80 v) { return Sqrt(v); }
+double Narrowed(Float80 v) { return v.ToDouble(); }
+#endif
 
 } // namespace
-
-Extended operator+(Extended a, Extended b)
-{
-    return Checked(a.v_ + b.v_, a.v_, b.v_);
-}
-
-Extended operator-(Extended a, Extended b)
-{
-    return Checked(a.v_ - b.v_, a.v_, b.v_);
-}
-
-Extended operator*(Extended a, Extended b)
-{
-    return Checked(a.v_ * b.v_, a.v_, b.v_);
-}
-
-Extended operator/(Extended a, Extended b)
-{
-    if (b.v_ == 0.0L) {
-        if (a.v_ == 0.0L)
-            Fault(FloatingPointFault::Kind::InvalidOperation);
-        if (std::isfinite(a.v_))
-            Fault(FloatingPointFault::Kind::DivisionByZero);
-    }
-    return Checked(a.v_ / b.v_, a.v_, b.v_);
-}
 
 Extended Sqrt(Extended a)
 {
     if (a < Extended(0))
-        Fault(FloatingPointFault::Kind::InvalidOperation);
-    return Extended(std::sqrt(a.value()));
-}
-
-Extended Abs(Extended a) noexcept
-{
-    return Extended(std::fabs(a.value()));
+        RaiseFault(FloatingPointFault::Kind::InvalidOperation);
+    return Extended(SquareRoot(a.v_));
 }
 
 void SetUpFloatingPoint() noexcept
 {
+#if KALVEDO_HAS_X87
     // Extended precision, round to nearest, every exception masked: faults
     // come from the explicit checks above, never from hardware traps. The
     // word is loaded by hand because Windows starts programs with 53-bit
@@ -91,15 +55,16 @@ void SetUpFloatingPoint() noexcept
     constexpr unsigned short kRoundToNearest = 0x0000;
     const unsigned short word = kMaskAllExceptions | kExtendedPrecision | kRoundToNearest;
     __asm__ volatile("fldcw %0" : : "m"(word));
+#endif
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }
 
 double Store(Extended a)
 {
-    const double d = static_cast<double>(a.value());
-    if (std::isinf(d) && std::isfinite(a.value()))
-        Fault(FloatingPointFault::Kind::Overflow);
+    const double d = Narrowed(a.v_);
+    if (std::isinf(d) && a.IsFinite())
+        RaiseFault(FloatingPointFault::Kind::Overflow);
     return d;
 }
 

@@ -23,6 +23,9 @@ using testing::SameExtended;
 // Reading: agreement with glibc's correctly rounded strtold
 // ---------------------------------------------------------------------------
 
+// Needs glibc's strtold on the x87 unit, where it reads into extended.
+#if KALVEDO_HAS_X87
+
 // Up to 19 digits form a whole number below 2^64, exact in extended; the
 // digits after the point and the exponent then scale it by 10^s with
 // |s| <= 27, one multiplication or division by a power of ten that is itself
@@ -72,7 +75,7 @@ TEST(TextToRealProperty, ShortNumbersAreCorrectlyRounded)
     for (int i = 0; i < 20000 && failures < 10; ++i) {
         const std::string text = RandomShortNumberText(rng);
         const TextToRealResult result = TextToReal(text);
-        const long double expected = std::strtold(text.c_str(), nullptr);
+        const Extended expected = testing::FromLongDouble(std::strtold(text.c_str(), nullptr));
         if (result.status != 0 || !SameExtended(result.value, expected)) {
             ++failures;
             ADD_FAILURE() << "\"" << text << "\": got " << HexText(result.value) << " status "
@@ -80,6 +83,7 @@ TEST(TextToRealProperty, ShortNumbersAreCorrectlyRounded)
         }
     }
 }
+#endif
 
 // ---------------------------------------------------------------------------
 // Writing: agreement with the exact decimal expansion
