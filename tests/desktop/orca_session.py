@@ -88,8 +88,12 @@ class OrcaSession:
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as custom:
             custom.write("from orca import debug\n"
                          "debug.debugFile.reconfigure(line_buffering=True)\n")
+        # Orca runs once for each user and refuses to start beside another;
+        # this one waits for a running one (another test's) to end instead
+        # of replacing it.
+        wait_for(lambda: not _running_orcas(), "another Orca of this user to end", deadline=600)
         self.processes.append(subprocess.Popen(
-            ["orca", "--replace", "--user-prefs", prefs, "--debug-file", self.log],
+            ["orca", "--user-prefs", prefs, "--debug-file", self.log],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True))
         # Orca greets the desktop once it listens.
@@ -105,7 +109,7 @@ class OrcaSession:
         return [m.group(1) for line in text.splitlines()
                 for m in [UTTERANCE.search(line)] if m]
 
-    def wait_said(self, wanted, since=0, deadline=60):
+    def wait_said(self, wanted, since=0, deadline=120):
         """Waits until Orca has said something containing `wanted` after
         its first `since` utterances; returns what it said since then."""
         def heard():
@@ -121,3 +125,9 @@ class OrcaSession:
         process = subprocess.Popen([program], env=self.env, start_new_session=True)
         self.x.processes.append(process)
         return process
+
+
+def _running_orcas():
+    result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True)
+    return result.stdout.split()

@@ -21,6 +21,8 @@ public:
         QAccessible::Event type;
         QObject* object;
         QString name; // the object's accessible name when the event came
+        QAccessible::Role role;
+        QObject* parent; // the object's parent when the event came
     };
 
     ScreenReader()
@@ -50,6 +52,19 @@ public:
         return names;
     }
 
+    // What `object` had screen readers say wherever the focus was: the
+    // names of its notifications as they came up, in order. A screen reader
+    // says every notification that comes up (Orca: "notification" and its
+    // name).
+    QStringList Said(const QObject* object) const
+    {
+        QStringList names;
+        for (const Heard& h : heard_)
+            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification && h.parent == object)
+                names << h.name;
+        return names;
+    }
+
     // The names of the controls that took the focus, in order.
     QStringList Focused() const
     {
@@ -69,8 +84,10 @@ private:
     static void Hear(QAccessibleEvent* event)
     {
         QAccessibleInterface* object = event->accessibleInterface();
-        current_->heard_.push_back(
-            {event->type(), event->object(), object ? object->text(QAccessible::Name) : QString()});
+        current_->heard_.push_back({event->type(), event->object(),
+                                    object ? object->text(QAccessible::Name) : QString(),
+                                    object ? object->role() : QAccessible::NoRole,
+                                    event->object() ? event->object()->parent() : nullptr});
     }
 
     static inline ScreenReader* current_ = nullptr;
