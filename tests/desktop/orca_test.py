@@ -8,7 +8,9 @@ the program announces it. Usage: orca_test.py <kalvedo> [unittest args]
 """
 
 import os
+import subprocess
 import sys
+import time
 import unittest
 
 from orca_session import OrcaSession
@@ -32,22 +34,61 @@ MAIN_WINDOW = [
     ("clear", ["space"], "Na grafu ni narisane nobene premice."),
 ]
 
+# The same in the window "Presečišče dveh premic", opened from the menu with
+# Alt+K. Both lines start as y=0; a new k of the first line writes its
+# equation and where the lines meet, and both are said.
+INTERSECTION = [
+    ("the menu", ["alt+k"], "Številske spremenljivke"),
+    ("to the exercises", ["Down", "Down", "Down", "Right"], "Presečišče dveh premic"),
+    ("open", ["Return"], "Razlaga naloge"),
+    ("to k of the first line", ["Tab", "Tab"], "Smerni koeficient k prve premice"),
+    ("k is 1, the equation", ["1"], "Enačba prve premice: y=1·x+0"),
+    ("k is 1, the answer", [], "Premici se sekata v točki"),
+]
+
 
 class OrcaTest(unittest.TestCase):
 
     def setUp(self):
         self.o = ORCA
+        since = len(self.o.said())
         self.process = self.o.start(PROGRAM)
         self.addCleanup(stop, self.process)
         # The window comes up with the focus in k.
-        self.o.wait_said("Smerni koeficient k", deadline=120)
+        self.o.wait_said("Smerni koeficient k", since)
+
+    def press(self, key):
+        """As a pupil presses it: a modifier is held down a moment, as
+        fingers do. Qt hands every key to the screen reader first and
+        waits for its answer; a modifier let go at once is lost on the way."""
+        if "+" not in key:
+            self.o.x.keys(key)
+            return
+        *modifiers, last = key.split("+")
+        def xdotool(*args):
+            subprocess.run(["xdotool", *args], env=self.o.x.env, check=True)
+        xdotool("keydown", *modifiers)
+        time.sleep(0.5)
+        xdotool("key", last)
+        time.sleep(0.5)
+        xdotool("keyup", *modifiers)
+
+    def follow(self, steps):
+        # Each step waits for its own words: what it says comes after all
+        # that was said before.
+        since = len(self.o.said())
+        for case, keys, said in steps:
+            with self.subTest(step=case):
+                for key in keys:
+                    self.press(key)
+                heard = self.o.wait_said(said, since)
+                since += next(i for i, u in enumerate(heard) if said in u) + 1
 
     def test_main_window_says_results_where_the_pupil_types(self):
-        for case, keys, said in MAIN_WINDOW:
-            with self.subTest(step=case):
-                since = len(self.o.said())
-                self.o.x.keys(*keys)
-                self.o.wait_said(said, since)
+        self.follow(MAIN_WINDOW)
+
+    def test_exercise_window_says_its_answers(self):
+        self.follow(INTERSECTION)
 
 
 def main():
