@@ -120,6 +120,36 @@ class OrcaSession:
         except AssertionError:
             raise AssertionError("Orca did not say %r; it said: %r" % (wanted, self.said()[since:]))
 
+    def description(self, application, name):
+        """The accessible description of the object called `name` in the
+        program called `application`, read through AT-SPI."""
+        # Atspi finds the accessibility bus through the session bus of the
+        # environment it starts in.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+
+        def find(node):
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is None:
+                    continue
+                if child.get_name() == name:
+                    return child
+                found = find(child)
+                if found:
+                    return found
+            return None
+        desktop = Atspi.get_desktop(0)
+        apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+        app = next((a for a in apps if a is not None and a.get_name() == application), None)
+        found = find(app) if app else None
+        if found is None:
+            raise AssertionError("no %r in %r over AT-SPI" % (name, application))
+        return found.get_description()
+
     def start(self, program):
         """Starts the program so that Orca hears it; ended with the session."""
         process = subprocess.Popen([program], env=self.env, start_new_session=True)

@@ -2,7 +2,7 @@
 
 Starts Xvfb with Openbox, a session D-Bus, the accessibility bus and Orca,
 then the real program; types into it with real keys (xdotool) and reads
-what Orca says from its log. The focus never leaves the control the pupil
+what Orca says from its log, and the graph's description through AT-SPI. The focus never leaves the control the pupil
 works in: a verdict, an equation or what the graph shows is said because
 the program announces it. Usage: orca_test.py <kalvedo> [unittest args]
 """
@@ -33,6 +33,12 @@ MAIN_WINDOW = [
     ("to Počisti", ["Tab"], "Počisti"),
     ("clear", ["space"], "Na grafu ni narisane nobene premice."),
 ]
+# What the graph's description then holds, read through AT-SPI as any screen
+# reader reads it, for the steps that change the graph.
+GRAPH = {
+    "draw": "Točka T ima koordinati (1, 2). Vijolična premica y=2·x+0, točka T leži na njej.",
+    "clear": "Točka T ima koordinati (1, 2). Na grafu ni narisane nobene premice.",
+}
 
 # The same in the window "Presečišče dveh premic", opened from the menu with
 # Alt+K. Both lines start as y=0; a new k of the first line writes its
@@ -83,6 +89,9 @@ class OrcaTest(unittest.TestCase):
                     self.press(key)
                 heard = self.o.wait_said(said, since)
                 since += next(i for i, u in enumerate(heard) if said in u) + 1
+                if case in GRAPH:
+                    graph = self.o.description("Kalvedo", "Graf linearne funkcije")
+                    self.assertTrue(graph.endswith(GRAPH[case]), graph)
 
     def test_main_window_says_results_where_the_pupil_types(self):
         self.follow(MAIN_WINDOW)
