@@ -11,14 +11,13 @@ Everything started here is ended here.
 import os
 import re
 import subprocess
-import time
 
-from x_session import stop, wait_for
+from x_session import Started, wait_for
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:ACSS|\{|$)")
 
 
-class OrcaSession:
+class OrcaSession(Started):
     """A session bus, the accessibility bus and Orca on `x`'s display, for
     the length of a `with` block. `env` is the environment for programs that
     Orca should hear."""
@@ -26,23 +25,11 @@ class OrcaSession:
     def __init__(self, x):
         self.x = x
 
-    def __enter__(self):
-        self.processes = []
+    def _start(self):
         self.log = os.path.join(self.x.home, "orca-debug.out")
-        try:
-            self._start_session_bus()
-            self._start_accessibility_bus()
-            self._start_orca()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            stop(process)
-        self.processes = []
-        return False
+        self._start_session_bus()
+        self._start_accessibility_bus()
+        self._start_orca()
 
     def _start_session_bus(self):
         read_end, write_end = os.pipe()
