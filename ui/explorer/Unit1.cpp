@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "core/line.h"
-#include "platform/accessible.h"
 #include "platform/label.h"
 #include "platform/look.h"
 #include "platform/message_box.h"
