@@ -79,7 +79,7 @@ void TKalvedo::BNarisiClick()
     PBox1->SetPenColor(Barva);
     PBox1->MoveTo(0, BoxRow(Y1));
     PBox1->LineTo(kBoxSize, BoxRow(Y2));
-    Premice.push_back({ColourIndex(Barva), {K, N}, LabelEnacba->text()});
+    Premice.push_back({ColourIndex(Barva), K, N, LabelEnacba->text()});
     AnnounceGraph();
 }
 

@@ -44,7 +44,7 @@ void TKalvedo::NameForScreenReaders()
 
 void TKalvedo::DescribeGraph()
 {
-    PBox1->setAccessibleDescription(GraphDescription(Premice, {TX, TY}));
+    PBox1->setAccessibleDescription(GraphDescription(Premice, TX, TY));
 }
 
 void TKalvedo::AnnounceGraph()

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "core/line.h"
+
 namespace kalvedo {
 
 namespace {
@@ -31,15 +33,16 @@ QString ColourWord(int index)
     return QString::fromUtf8(kColourWords[index]);
 }
 
-QString GraphDescription(const std::vector<DrawnLine>& drawn, Point t)
+QString GraphDescription(const std::vector<DrawnLine>& drawn, double tx, double ty)
 {
+    const Point t{tx, ty};
     QStringList sentences{QStringLiteral("Koordinatni sistem z osema x in y od -4 do 4"),
                           QStringLiteral("Točka T ima koordinati (%1, %2)").arg(t.x).arg(t.y)};
     if (drawn.empty())
         sentences << QStringLiteral("Na grafu ni narisane nobene premice");
     for (const DrawnLine& line : drawn) {
         QString sentence = ColourWord(line.colour) + QStringLiteral(" premica ") + line.equation;
-        const QString where = WhereT(line.line, t);
+        const QString where = WhereT({line.k, line.n}, t);
         if (!where.isEmpty())
             sentence += QStringLiteral(", ") + where;
         sentences << sentence;

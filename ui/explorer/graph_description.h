@@ -7,23 +7,23 @@
 
 #include <vector>
 
-#include "core/line.h"
-
 namespace kalvedo {
 
-// A line as "Nariši" drew it: the colour group's item, the line and its
-// equation as the equation strip showed it.
+// A line as "Nariši" drew it: the colour group's item, the line's k and n,
+// and its equation as the equation strip showed it.
 struct DrawnLine {
     int colour = 0;
-    Line line;
+    double k = 0;
+    double n = 0;
     QString equation;
 };
 
 // The word for the colour group's item `index` ("Vijolična", "Modra",
-// "Rdeča", "Zelena"), as screen readers say it; the items' own captions lack
-// their letters č.
+// "Rdeča", "Zelena"), as screen readers say it: two of the items' own
+// captions have a question mark for their č. Empty past the last item.
 QString ColourWord(int index);
 
-QString GraphDescription(const std::vector<DrawnLine>& drawn, Point t);
+// T is at (tx, ty).
+QString GraphDescription(const std::vector<DrawnLine>& drawn, double tx, double ty);
 
 } // namespace kalvedo
