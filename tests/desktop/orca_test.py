@@ -32,6 +32,9 @@ MAIN_WINDOW = [
     ("draw", ["space"], "Vijolična premica y=2·x+0, točka T leži na njej."),
     ("to Počisti", ["Tab"], "Počisti"),
     ("clear", ["space"], "Na grafu ni narisane nobene premice."),
+    ("to Izračuni", ["Tab"], "Izračuni push button"),
+    # The window comes up filled in, and Orca reads it as a dialog.
+    ("the calculations", ["space"], "Premica seka y os v tocki (0,0.0)."),
 ]
 # What the graph's description then holds, read through AT-SPI as any screen
 # reader reads it, for the steps that change the graph.
