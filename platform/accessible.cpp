@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 namespace kalvedo {
@@ -38,20 +39,21 @@ void SetRole(QWidget* widget, QAccessible::Role role)
 }
 
 // The notification of one widget. Qt's bridge to AT-SPI tells screen
-// readers that it came up (state "showing"); Orca then says its name.
+// readers that it came up (state "showing"); Orca then says its name. It
+// lives in the window that owns all others, the main window: Orca 43 says
+// anything in a dialog that has no focus after the dialog's name and all its
+// labels, which would bury each short result under the whole window.
 class Notification : public QWidget {
 public:
-    static constexpr const char* kName = "kalvedoNotification";
-
-    explicit Notification(QWidget* from) : QWidget(from)
+    explicit Notification(QWidget* from) : QWidget(Owner(from->window()))
     {
-        setObjectName(QLatin1String(kName));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
         SetRole(this, QAccessible::Notification);
         hide();
         from->window()->installEventFilter(this);
+        connect(from, &QObject::destroyed, this, &QObject::deleteLater);
     }
 
     void Show(const QString& text)
@@ -62,15 +64,30 @@ public:
     }
 
 protected:
-    // Were it left up, it would come up again with its window and repeat an
-    // old text.
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // Were it left up, it would stay in the main window with an old text
+    // after `from`'s window closed.
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (watched == window() && event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide)
             hide();
         return false;
     }
+
+private:
+    static QWidget* Owner(QWidget* window)
+    {
+        while (window->parentWidget())
+            window = window->parentWidget()->window();
+        return window;
+    }
 };
+
+// Each widget's own notification, gone with either.
+QHash<const QWidget*, QPointer<Notification>>& Notifications()
+{
+    static auto* notifications = new QHash<const QWidget*, QPointer<Notification>>; // outlives every widget
+    return *notifications;
+}
 
 } // namespace
 
@@ -81,13 +98,13 @@ void SetPictureRole(QWidget* widget)
 
 void Announce(QWidget* from, const QString& text)
 {
-    if (!from->window()->isVisible())
+    if (!from->isActiveWindow())
         return;
-    // The name is the notification's alone; the class has no meta-object.
-    auto* notification = static_cast<Notification*>(
-        from->findChild<QWidget*>(QLatin1String(Notification::kName), Qt::FindDirectChildrenOnly));
-    if (!notification)
+    QPointer<Notification>& notification = Notifications()[from];
+    if (!notification) {
         notification = new Notification(from);
+        QObject::connect(notification, &QObject::destroyed, [from] { Notifications().remove(from); });
+    }
     notification->Show(text);
 }
 

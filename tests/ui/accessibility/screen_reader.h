@@ -22,7 +22,6 @@ public:
         QObject* object;
         QString name; // the object's accessible name when the event came
         QAccessible::Role role;
-        QObject* parent; // the object's parent when the event came
     };
 
     ScreenReader()
@@ -52,15 +51,15 @@ public:
         return names;
     }
 
-    // What `object` had screen readers say wherever the focus was: the
+    // What the program had screen readers say wherever the focus was: the
     // names of its notifications as they came up, in order. A screen reader
     // says every notification that comes up (Orca: "notification" and its
     // name).
-    QStringList Said(const QObject* object) const
+    QStringList Said() const
     {
         QStringList names;
         for (const Heard& h : heard_)
-            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification && h.parent == object)
+            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
                 names << h.name;
         return names;
     }
@@ -86,8 +85,7 @@ private:
         QAccessibleInterface* object = event->accessibleInterface();
         current_->heard_.push_back({event->type(), event->object(),
                                     object ? object->text(QAccessible::Name) : QString(),
-                                    object ? object->role() : QAccessible::NoRole,
-                                    event->object() ? event->object()->parent() : nullptr});
+                                    object ? object->role() : QAccessible::NoRole});
     }
 
     static inline ScreenReader* current_ = nullptr;

@@ -196,18 +196,27 @@ void ScreenReaderTest::newResultIsAnnounced_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("announced");
+    QTest::addColumn<QStringList>("said"); // by the window, wherever the focus was, in order
 
+    const QString first = QStringLiteral("Enačba prve premice: ");
     QTest::newRow("equation") << "" << "EditK" << "Up Up" << "LabelEnacba"
+                              << QStringList{"Enačba linearne funkcije: y=1·x+0", "Enačba linearne funkcije: y=2·x+0"}
                               << QStringList{"Enačba linearne funkcije: y=1·x+0", "Enačba linearne funkcije: y=2·x+0"};
     QTest::newRow("point leaves the line") << "" << "EditTY" << "Up Up" << "LTocka"
+                                           << QStringList{"Tocka T ne leži na grafu!"}
                                            << QStringList{"Tocka T ne leži na grafu!"};
-    QTest::newRow("point stays on the line") << "" << "EditK" << "Up" << "LTocka" << QStringList{};
-    QTest::newRow("typed n") << "" << "EditN" << "3" << "LabelEnacba" << QStringList{"Enačba linearne funkcije: y=3"};
+    QTest::newRow("point stays on the line") << "" << "EditK" << "Up" << "LTocka" << QStringList{}
+                                             << QStringList{"Enačba linearne funkcije: y=1·x+0"};
+    QTest::newRow("typed n") << "" << "EditN" << "3" << "LabelEnacba" << QStringList{"Enačba linearne funkcije: y=3"}
+                             << QStringList{"Enačba linearne funkcije: y=3", "Tocka T ne leži na grafu!"};
     QTest::newRow("first equation") << "Preseiedvehpremic1" << "EditK1" << "Down" << "Enacba1"
-                                    << QStringList{"Enačba prve premice: y=-1·x+0"};
+                                    << QStringList{first + "y=-1·x+0"}
+                                    << QStringList{first + "y=-1·x+0", "Premici se sekata v točki (-0.0,0.0)!"};
     QTest::newRow("lines meet") << "Preseiedvehpremic1" << "EditN2" << "Up" << "Resitev"
-                                << QStringList{"Vzporedni premici!"};
+                                << QStringList{"Vzporedni premici!"}
+                                << QStringList{"Enačba druge premice: y=0·x+1", "Vzporedni premici!"};
     QTest::newRow("line through points") << "Enabapremiceskozidvetoki1" << "Edity2" << "Up" << "Resitev"
+                                         << QStringList{"Enačba premice skozi točki: x=0"}
                                          << QStringList{"Enačba premice skozi točki: x=0"};
 }
 
@@ -229,13 +238,13 @@ void ScreenReaderTest::newResultIsAnnounced()
         reader_->Forget();
         Press(keys);
         announced = reader_->Announced(result);
-        said = reader_->Said(result);
+        said = reader_->Said();
         shown = AccessibleName(result);
     }));
     QTEST(announced, "announced");
-    // The label never has the focus; a screen reader says its new text
-    // because the label has it said.
-    QCOMPARE(said, announced);
+    // The labels never have the focus; a screen reader says their new texts
+    // because they have them said.
+    QTEST(said, "said");
     // What was announced last is what the screen reader reads there now.
     if (!announced.isEmpty())
         QCOMPARE(shown, announced.last());
@@ -277,7 +286,8 @@ void ScreenReaderTest::graphIsDescribed()
     QVERIFY(graph);
     Press(keys);
     QTEST(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description), "description");
-    QTEST(reader_->Said(graph), "said");
+    // Among all that was said (equations, verdicts), what the graph said.
+    QTEST(reader_->Said().filter(QStringLiteral("Koordinatni sistem")), "said");
 }
 
 void ScreenReaderTest::focusIsHeardByName()
