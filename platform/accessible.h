@@ -1,6 +1,7 @@
 // What Qt's accessibility cannot be told through a widget's own properties.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace kalvedo {
@@ -8,5 +9,16 @@ namespace kalvedo {
 // Screen readers present `widget` as a picture (a graph, a photograph)
 // rather than as an empty panel. Call it before the widget gets its name.
 void SetPictureRole(QWidget* widget);
+
+// Screen readers say `text` at once, wherever the focus is: `from` shows
+// them a notification with `text` as its name. Screen readers speak the
+// names of only the focused control when they change, but every
+// notification that comes up. The notification is an empty widget in the
+// main window that paints nothing and takes no room, clicks or focus; it
+// stays up until `from` announces again or `from`'s window hides. Each
+// widget has its own, so two announcements in a row are both said. Only the
+// active window speaks: one filled in as it opens is read whole by screen
+// readers when it becomes active, and a hidden one says nothing.
+void Announce(QWidget* from, const QString& text);
 
 } // namespace kalvedo

@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QStyle>
 
+#include "platform/accessible.h"
+
 namespace kalvedo {
 
 Label::Label(const QString& name, const QString& caption, QWidget* parent, Size size)
@@ -24,10 +26,18 @@ void Label::SetCaption(const QString& caption)
     // QLabel announces the new text itself as the change of its name while
     // the name is its text; a label with a prefix announces it below, by
     // setting the name that the new text gives.
+    const bool changed = caption != text();
     setText(caption);
     if (size_ == Size::Auto)
         adjustSize();
     UpdateAccessibleName();
+    if (changed && announces_)
+        Announce(this, prefix_.isEmpty() ? caption : accessibleName());
+}
+
+void Label::AnnounceChanges()
+{
+    announces_ = true;
 }
 
 void Label::SetAccessiblePrefix(const QString& prefix)

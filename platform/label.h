@@ -3,7 +3,10 @@
 // size with the text centred and cut off at both edges.
 //
 // Screen readers read a label by its caption, and every new caption is
-// announced to them as a change of the label's accessible name.
+// announced to them as a change of the label's accessible name. Screen
+// readers say such a change only while the label has the focus, which a
+// label never has; a label that shows a result is told to announce its new
+// captions, which they then say wherever the focus is.
 #pragma once
 
 #include <QLabel>
@@ -23,6 +26,8 @@ public:
     // For a caption that needs its context to be understood: screen readers
     // then read the label as `prefix`, a blank and the caption.
     void SetAccessiblePrefix(const QString& prefix);
+    // Screen readers say every new caption at once, as the label reads.
+    void AnnounceChanges();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -33,6 +38,7 @@ private:
 
     Size size_;
     QString prefix_;
+    bool announces_ = false;
 };
 
 // A label at `at` in its parent's font that sizes itself to its caption.

@@ -40,6 +40,10 @@ test=(
   wmctrl                   # the run and desktop tests close, raise and maximise windows
   xdotool                  # the desktop test: keys, clicks, minimising
   python3-xlib             # the desktop test: reading the windows and the screen
+  orca                     # the Orca test: Debian's screen reader hears the program
+  at-spi2-core             # its accessibility bus and registry
+  dbus-daemon dbus-bin     # its session D-Bus, and dbus-send to switch accessibility on
+  procps                   # pgrep: waiting for another Orca of the same user to end
 )
 # make package
 package=(dpkg-dev)

@@ -37,15 +37,14 @@ def wait_for(condition, what, deadline=DEADLINE):
         time.sleep(POLL)
 
 
-class XSession:
-    """Xvfb and Openbox, for the length of a `with` block."""
+class Started:
+    """Processes that `_start` starts for the length of a `with` block; they
+    are ended last first, also when starting fails, and then `_end` runs."""
 
     def __enter__(self):
-        self.home = tempfile.mkdtemp(prefix="kalvedo-desktop-")
         self.processes = []
         try:
-            self._start_server()
-            self._start_window_manager()
+            self._start()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -55,6 +54,25 @@ class XSession:
         for process in reversed(self.processes):
             stop(process)
         self.processes = []
+        self._end()
+        return False
+
+    def _start(self):
+        raise NotImplementedError
+
+    def _end(self):
+        pass
+
+
+class XSession(Started):
+    """Xvfb and Openbox, for the length of a `with` block."""
+
+    def _start(self):
+        self.home = tempfile.mkdtemp(prefix="kalvedo-desktop-")
+        self._start_server()
+        self._start_window_manager()
+
+    def _end(self):
         if getattr(self, "x", None):
             try:
                 self.x.close()
@@ -62,7 +80,6 @@ class XSession:
                 pass
             self.x = None
         shutil.rmtree(self.home, ignore_errors=True)
-        return False
 
     def _start_server(self):
         read_end, write_end = os.pipe()

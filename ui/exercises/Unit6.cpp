@@ -71,6 +71,8 @@ TPresecisce_premic::TPresecisce_premic(QWidget* parent) : Form(parent)
     EditN2->SetAccessibleNames(QStringLiteral("Začetna vrednost n druge premice"));
     Enacba1->SetAccessiblePrefix(QStringLiteral("Enačba prve premice:"));
     Enacba2->SetAccessiblePrefix(QStringLiteral("Enačba druge premice:"));
+    for (Label* result : {Enacba1, Enacba2, Resitev})
+        result->AnnounceChanges();
 
     SetTabOrder({Memo1, Button1, EditK1, EditN1, EditK2, EditN2});
 

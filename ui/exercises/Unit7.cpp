@@ -60,6 +60,7 @@ TEnacba_premice::TEnacba_premice(QWidget* parent) : Form(parent)
     Editx2->SetAccessibleNames(QStringLiteral("Koordinata x druge točke"));
     Edity2->SetAccessibleNames(QStringLiteral("Koordinata y druge točke"));
     Resitev->SetAccessiblePrefix(QStringLiteral("Enačba premice skozi točki:"));
+    Resitev->AnnounceChanges();
 
     SetTabOrder({Memo1, Zapri, Editx1, Edity1, Editx2, Edity2});
 

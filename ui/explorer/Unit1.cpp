@@ -1,5 +1,8 @@
 #include "ui/explorer/Unit1.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/line.h"
 #include "platform/label.h"
 #include "platform/look.h"
@@ -25,6 +28,11 @@ const QString kMiddleDot = QStringLiteral("·");
 
 // The colour group's items, in order.
 const QColor kColours[] = {clFuchsia, clBlue, clRed, clGreen};
+
+int ColourIndex(const QColor& colour)
+{
+    return static_cast<int>(std::find(std::begin(kColours), std::end(kColours), colour) - std::begin(kColours));
+}
 
 } // namespace
 
@@ -60,6 +68,7 @@ void TKalvedo::EditKChange()
 
     Tocka->SetLeft(MarkerLeft(TX));
     Tocka->SetTop(MarkerTop(TY));
+    DescribeGraph();
 }
 
 // Draws the line across the whole graph, from x = -4.5 to x = 4.5.
@@ -70,11 +79,15 @@ void TKalvedo::BNarisiClick()
     PBox1->SetPenColor(Barva);
     PBox1->MoveTo(0, BoxRow(Y1));
     PBox1->LineTo(kBoxSize, BoxRow(Y2));
+    Premice.push_back({ColourIndex(Barva), K, N, LabelEnacba->text()});
+    AnnounceGraph();
 }
 
 void TKalvedo::BPocistiClick()
 {
     PBox1->Refresh();
+    Premice.clear();
+    AnnounceGraph();
 }
 
 void TKalvedo::RGroup1Click()

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <vector>
+
+#include "ui/explorer/graph_description.h"
 
 class QAction;
 class QMenu;
@@ -51,7 +54,7 @@ public:
 
     // State: the line and the point as the fields last gave them, the last
     // line's ends in pixels above the x axis, the colour of the next line,
-    // and the results of the last calculation.
+    // the results of the last calculation and the lines drawn.
     double K = 0;
     double N = 0;
     double TX = 0;
@@ -64,6 +67,8 @@ public:
     double Y0 = 0;
     double C0 = 0;
     double P = 0;
+    // The lines on the graph, in the order drawn.
+    std::vector<DrawnLine> Premice;
 
     // Handlers
     void tevilskespremenljivke1Click();
@@ -90,6 +95,10 @@ private:
     void CreateMenu();
     void ConnectHandlers();
     void NameForScreenReaders();
+    // The graph's description tells what it shows now; the announcing one
+    // also has screen readers say it.
+    void DescribeGraph();
+    void AnnounceGraph();
 
     bool placed_ = false;
 };

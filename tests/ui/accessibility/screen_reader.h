@@ -21,6 +21,7 @@ public:
         QAccessible::Event type;
         QObject* object;
         QString name; // the object's accessible name when the event came
+        QAccessible::Role role;
     };
 
     ScreenReader()
@@ -50,6 +51,19 @@ public:
         return names;
     }
 
+    // What the program had screen readers say wherever the focus was: the
+    // names of its notifications as they came up, in order. A screen reader
+    // says every notification that comes up (Orca: "notification" and its
+    // name).
+    QStringList Said() const
+    {
+        QStringList names;
+        for (const Heard& h : heard_)
+            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+                names << h.name;
+        return names;
+    }
+
     // The names of the controls that took the focus, in order.
     QStringList Focused() const
     {
@@ -69,8 +83,9 @@ private:
     static void Hear(QAccessibleEvent* event)
     {
         QAccessibleInterface* object = event->accessibleInterface();
-        current_->heard_.push_back(
-            {event->type(), event->object(), object ? object->text(QAccessible::Name) : QString()});
+        current_->heard_.push_back({event->type(), event->object(),
+                                    object ? object->text(QAccessible::Name) : QString(),
+                                    object ? object->role() : QAccessible::NoRole});
     }
 
     static inline ScreenReader* current_ = nullptr;

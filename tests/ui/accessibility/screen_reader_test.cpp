@@ -1,6 +1,7 @@
 // The windows as a screen reader meets them: every control the pupil can
-// reach has a Slovenian name, and a result that changes is announced with
-// its new text.
+// reach has a Slovenian name, a result that changes is announced with its
+// new text and said wherever the focus is, and the graph tells in words what
+// it shows.
 #include <QAccessibleActionInterface>
 #include <QtTest>
 
@@ -65,6 +66,8 @@ private slots:
     void controlsHaveTheirNames();
     void newResultIsAnnounced_data();
     void newResultIsAnnounced();
+    void graphIsDescribed_data();
+    void graphIsDescribed();
     void focusIsHeardByName();
 
 private:
@@ -193,18 +196,27 @@ void ScreenReaderTest::newResultIsAnnounced_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("announced");
+    QTest::addColumn<QStringList>("said"); // by the window, wherever the focus was, in order
 
+    const QString first = QStringLiteral("Enačba prve premice: ");
     QTest::newRow("equation") << "" << "EditK" << "Up Up" << "LabelEnacba"
+                              << QStringList{"Enačba linearne funkcije: y=1·x+0", "Enačba linearne funkcije: y=2·x+0"}
                               << QStringList{"Enačba linearne funkcije: y=1·x+0", "Enačba linearne funkcije: y=2·x+0"};
     QTest::newRow("point leaves the line") << "" << "EditTY" << "Up Up" << "LTocka"
+                                           << QStringList{"Tocka T ne leži na grafu!"}
                                            << QStringList{"Tocka T ne leži na grafu!"};
-    QTest::newRow("point stays on the line") << "" << "EditK" << "Up" << "LTocka" << QStringList{};
-    QTest::newRow("typed n") << "" << "EditN" << "3" << "LabelEnacba" << QStringList{"Enačba linearne funkcije: y=3"};
+    QTest::newRow("point stays on the line") << "" << "EditK" << "Up" << "LTocka" << QStringList{}
+                                             << QStringList{"Enačba linearne funkcije: y=1·x+0"};
+    QTest::newRow("typed n") << "" << "EditN" << "3" << "LabelEnacba" << QStringList{"Enačba linearne funkcije: y=3"}
+                             << QStringList{"Enačba linearne funkcije: y=3", "Tocka T ne leži na grafu!"};
     QTest::newRow("first equation") << "Preseiedvehpremic1" << "EditK1" << "Down" << "Enacba1"
-                                    << QStringList{"Enačba prve premice: y=-1·x+0"};
+                                    << QStringList{first + "y=-1·x+0"}
+                                    << QStringList{first + "y=-1·x+0", "Premici se sekata v točki (-0.0,0.0)!"};
     QTest::newRow("lines meet") << "Preseiedvehpremic1" << "EditN2" << "Up" << "Resitev"
-                                << QStringList{"Vzporedni premici!"};
+                                << QStringList{"Vzporedni premici!"}
+                                << QStringList{"Enačba druge premice: y=0·x+1", "Vzporedni premici!"};
     QTest::newRow("line through points") << "Enabapremiceskozidvetoki1" << "Edity2" << "Up" << "Resitev"
+                                         << QStringList{"Enačba premice skozi točki: x=0"}
                                          << QStringList{"Enačba premice skozi točki: x=0"};
 }
 
@@ -215,6 +227,7 @@ void ScreenReaderTest::newResultIsAnnounced()
     QFETCH(QString, keys);
     QFETCH(QString, label);
     QStringList announced;
+    QStringList said;
     QString shown;
     QVERIFY(InWindow(command, [&](QWidget* window) {
         auto* edit = window->findChild<QWidget*>(field);
@@ -225,12 +238,56 @@ void ScreenReaderTest::newResultIsAnnounced()
         reader_->Forget();
         Press(keys);
         announced = reader_->Announced(result);
+        said = reader_->Said();
         shown = AccessibleName(result);
     }));
     QTEST(announced, "announced");
+    // The labels never have the focus; a screen reader says their new texts
+    // because they have them said.
+    QTEST(said, "said");
     // What was announced last is what the screen reader reads there now.
     if (!announced.isEmpty())
         QCOMPARE(shown, announced.last());
+}
+
+void ScreenReaderTest::graphIsDescribed_data()
+{
+    QTest::addColumn<QString>("keys"); // from the start, with the focus in k
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("said"); // what the graph had said as it changed, wherever the focus was
+
+    const QString axes = QStringLiteral("Koordinatni sistem z osema x in y od -4 do 4. ");
+    const QString empty = QStringLiteral("Na grafu ni narisane nobene premice.");
+    // k = 2, T = (1, 2), and the focus on Nariši.
+    const QString onTheLine = QStringLiteral("2 Tab Tab 1 Tab 2 Tab Tab");
+    const QString drawn = axes + "Točka T ima koordinati (1, 2). Vijolična premica y=2·x+0, točka T leži na njej.";
+    const QString first = axes + "Točka T ima koordinati (0, 0). Vijolična premica y=2·x+0, točka T leži na njej.";
+    QTest::newRow("at the start") << "" << axes + "Točka T ima koordinati (0, 0). " + empty << QStringList{};
+    QTest::newRow("T moves, silently") << "Tab Tab 1 Tab 3" << axes + "Točka T ima koordinati (1, 3). " + empty
+                                       << QStringList{};
+    QTest::newRow("a line drawn") << onTheLine + " space" << drawn << QStringList{drawn};
+    QTest::newRow("T leaves the drawn line")
+        << onTheLine + " space Shift+Tab Shift+Tab 3"
+        << axes + "Točka T ima koordinati (1, 3). Vijolična premica y=2·x+0, točka T ne leži na njej."
+        << QStringList{drawn};
+    // Back to n for the second line, and the group's next item, modra.
+    const QString both = first + " Modra premica y=2·x+1, točka T ne leži na njej.";
+    QTest::newRow("two lines in their colours, in the order drawn")
+        << "2 Tab Tab Tab Tab Tab space Shift+Tab Shift+Tab Shift+Tab Shift+Tab 1 Tab Tab Tab Down Tab space"
+        << both << QStringList{first, both};
+    const QString cleared = axes + "Točka T ima koordinati (1, 2). " + empty;
+    QTest::newRow("empty after Počisti") << onTheLine + " space Tab space" << cleared << QStringList{drawn, cleared};
+}
+
+void ScreenReaderTest::graphIsDescribed()
+{
+    QFETCH(QString, keys);
+    QObject* graph = Kalvedo->findChild<QObject*>(QStringLiteral("PBox1"));
+    QVERIFY(graph);
+    Press(keys);
+    QTEST(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description), "description");
+    // Among all that was said (equations, verdicts), what the graph said.
+    QTEST(reader_->Said().filter(QStringLiteral("Koordinatni sistem")), "said");
 }
 
 void ScreenReaderTest::focusIsHeardByName()

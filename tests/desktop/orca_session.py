@@ -1,0 +1,150 @@
+"""Orca, Debian's screen reader, listening to the programs on an XSession.
+
+Starts a private session D-Bus, the accessibility bus beside it (AT-SPI's
+bus launcher and registry) and Orca with a fresh profile, and reads what
+Orca says from its debug log: every utterance is a line
+"SPEECH OUTPUT: '...'". No sound is needed: Orca logs what it speaks before
+it hands it to speech-dispatcher, which may well find no sound card.
+Everything started here is ended here.
+"""
+
+import os
+import re
+import subprocess
+
+from x_session import Started, wait_for
+
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:ACSS|\{|$)")
+
+
+class OrcaSession(Started):
+    """A session bus, the accessibility bus and Orca on `x`'s display, for
+    the length of a `with` block. `env` is the environment for programs that
+    Orca should hear."""
+
+    def __init__(self, x):
+        self.x = x
+
+    def _start(self):
+        self.log = os.path.join(self.x.home, "orca-debug.out")
+        self._start_session_bus()
+        self._start_accessibility_bus()
+        self._start_orca()
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
+            pass_fds=[write_end], env=self.x.env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True))
+        os.close(write_end)
+        with os.fdopen(read_end, "rb") as pipe:
+            address = pipe.readline().decode().strip()
+        if not address:
+            raise AssertionError("the session bus gave no address")
+        self.env = dict(self.x.env, DBUS_SESSION_BUS_ADDRESS=address,
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                        GTK_MODULES="", NO_AT_BRIDGE="0", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+
+    def _start_accessibility_bus(self):
+        self.processes.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True))
+        wait_for(lambda: self._bus_property("IsEnabled") is not None, "the accessibility bus")
+        # What a desktop does when a screen reader is switched on: programs
+        # that ask whether to talk to screen readers hear yes.
+        for name in ("IsEnabled", "ScreenReaderEnabled"):
+            subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                            "string:org.a11y.Status", "string:" + name, "variant:boolean:true"],
+                           env=self.env, check=True, stdout=subprocess.DEVNULL)
+
+    def _bus_property(self, name):
+        result = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                 "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+                                 "string:org.a11y.Status", "string:" + name],
+                                env=self.env, capture_output=True, text=True)
+        return result.stdout if result.returncode == 0 else None
+
+    def _start_orca(self):
+        prefs = os.path.join(self.x.home, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        # Orca runs this file of its profile at start. Its debug log is
+        # written in blocks; line by line, each utterance can be read as it
+        # comes.
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as custom:
+            custom.write("from orca import debug\n"
+                         "debug.debugFile.reconfigure(line_buffering=True)\n")
+        # Orca runs once for each user and refuses to start beside another;
+        # this one waits for a running one (another test's) to end instead
+        # of replacing it.
+        wait_for(lambda: not _running_orcas(), "another Orca of this user to end", deadline=600)
+        self.processes.append(subprocess.Popen(
+            ["orca", "--user-prefs", prefs, "--debug-file", self.log],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            start_new_session=True))
+        # Orca greets the desktop once it listens.
+        wait_for(lambda: self.said(), "Orca to start speaking", deadline=120)
+
+    def said(self):
+        """Everything Orca has said, in order."""
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for line in text.splitlines()
+                for m in [UTTERANCE.search(line)] if m]
+
+    def wait_said(self, wanted, since=0, deadline=120):
+        """Waits until Orca has said something containing `wanted` after
+        its first `since` utterances; returns what it said since then."""
+        def heard():
+            new = self.said()[since:]
+            return new if any(wanted in u for u in new) else None
+        try:
+            return wait_for(heard, "Orca to say %r" % wanted, deadline=deadline)
+        except AssertionError:
+            raise AssertionError("Orca did not say %r; it said: %r" % (wanted, self.said()[since:]))
+
+    def description(self, application, name):
+        """The accessible description of the object called `name` in the
+        program called `application`, read through AT-SPI."""
+        # Atspi finds the accessibility bus through the session bus of the
+        # environment it starts in.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["DISPLAY"] = self.env["DISPLAY"]
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+
+        def find(node):
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is None:
+                    continue
+                if child.get_name() == name:
+                    return child
+                found = find(child)
+                if found:
+                    return found
+            return None
+        desktop = Atspi.get_desktop(0)
+        apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+        app = next((a for a in apps if a is not None and a.get_name() == application), None)
+        found = find(app) if app else None
+        if found is None:
+            raise AssertionError("no %r in %r over AT-SPI" % (name, application))
+        return found.get_description()
+
+    def start(self, program):
+        """Starts the program so that Orca hears it; ended with the session."""
+        process = subprocess.Popen([program], env=self.env, start_new_session=True)
+        self.x.processes.append(process)
+        return process
+
+
+def _running_orcas():
+    result = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True)
+    return result.stdout.split()

@@ -1,0 +1,116 @@
+"""Kalvedo as a blind pupil hears it, through Orca, Debian's screen reader.
+
+Starts Xvfb with Openbox, a session D-Bus, the accessibility bus and Orca,
+then the real program; types into it with real keys (xdotool) and reads
+what Orca says from its log, and the graph's description through AT-SPI. The focus never leaves the control the pupil
+works in: a verdict, an equation or what the graph shows is said because
+the program announces it. Usage: orca_test.py <kalvedo> [unittest args]
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+from orca_session import OrcaSession
+from x_session import XSession, stop
+
+PROGRAM = None
+ORCA = None
+
+# What the pupil does in the main window, from the start with the focus in
+# k: the keys, and what Orca says then (a part of one utterance). A field
+# taken with Tab has its text selected, so a typed digit replaces it.
+MAIN_WINDOW = [
+    ("k is 2", ["2"], "Enačba linearne funkcije: y=2·x+0"),
+    ("to x of T", ["Tab", "Tab"], "Koordinata x točke T"),
+    ("T leaves the line", ["1"], "Tocka T ne leži na grafu!"),
+    ("to y of T", ["Tab"], "Koordinata y točke T"),
+    ("T onto the line", ["2"], "Tocka T leži na grafu!"),
+    ("to Nariši", ["Tab", "Tab"], "Nariši"),
+    ("draw", ["space"], "Vijolična premica y=2·x+0, točka T leži na njej."),
+    ("to Počisti", ["Tab"], "Počisti"),
+    ("clear", ["space"], "Na grafu ni narisane nobene premice."),
+    ("to Izračuni", ["Tab"], "Izračuni push button"),
+    # The window comes up filled in, and Orca reads it as a dialog.
+    ("the calculations", ["space"], "Premica seka y os v tocki (0,0.0)."),
+]
+# What the graph's description then holds, read through AT-SPI as any screen
+# reader reads it, for the steps that change the graph.
+GRAPH = {
+    "draw": "Točka T ima koordinati (1, 2). Vijolična premica y=2·x+0, točka T leži na njej.",
+    "clear": "Točka T ima koordinati (1, 2). Na grafu ni narisane nobene premice.",
+}
+
+# The same in the window "Presečišče dveh premic", opened from the menu with
+# Alt+K. Both lines start as y=0; a new k of the first line writes its
+# equation and where the lines meet, and both are said.
+INTERSECTION = [
+    ("the menu", ["alt+k"], "Številske spremenljivke"),
+    ("to the exercises", ["Down", "Down", "Down", "Right"], "Presečišče dveh premic"),
+    ("open", ["Return"], "Razlaga naloge"),
+    ("to k of the first line", ["Tab", "Tab"], "Smerni koeficient k prve premice"),
+    ("k is 1, the equation", ["1"], "Enačba prve premice: y=1·x+0"),
+    ("k is 1, the answer", [], "Premici se sekata v točki"),
+]
+
+
+class OrcaTest(unittest.TestCase):
+
+    def setUp(self):
+        self.o = ORCA
+        since = len(self.o.said())
+        self.process = self.o.start(PROGRAM)
+        self.addCleanup(stop, self.process)
+        # The window comes up with the focus in k.
+        self.o.wait_said("Smerni koeficient k", since)
+
+    def press(self, key):
+        """As a pupil presses it: a modifier is held down a moment, as
+        fingers do. Qt hands every key to the screen reader first and
+        waits for its answer; a modifier let go at once is lost on the way."""
+        if "+" not in key:
+            self.o.x.keys(key)
+            return
+        *modifiers, last = key.split("+")
+        def xdotool(*args):
+            subprocess.run(["xdotool", *args], env=self.o.x.env, check=True)
+        xdotool("keydown", *modifiers)
+        time.sleep(0.5)
+        xdotool("key", last)
+        time.sleep(0.5)
+        xdotool("keyup", *modifiers)
+
+    def follow(self, steps):
+        # Each step waits for its own words: what it says comes after all
+        # that was said before.
+        since = len(self.o.said())
+        for case, keys, said in steps:
+            with self.subTest(step=case):
+                for key in keys:
+                    self.press(key)
+                heard = self.o.wait_said(said, since)
+                since += next(i for i, u in enumerate(heard) if said in u) + 1
+                if case in GRAPH:
+                    graph = self.o.description("Kalvedo", "Graf linearne funkcije")
+                    self.assertTrue(graph.endswith(GRAPH[case]), graph)
+
+    def test_main_window_says_results_where_the_pupil_types(self):
+        self.follow(MAIN_WINDOW)
+
+    def test_exercise_window_says_its_answers(self):
+        self.follow(INTERSECTION)
+
+
+def main():
+    global PROGRAM, ORCA
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    with XSession() as x, OrcaSession(x) as orca:
+        ORCA = orca
+        program = unittest.main(exit=False, verbosity=2)
+    sys.exit(0 if program.result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
