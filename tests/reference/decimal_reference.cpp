@@ -225,12 +225,15 @@ TextReading ReadText(std::string_view text)
     const Number v = Accumulated(digits);
     if (misfit >= 0)
         return {v, static_cast<std::int32_t>(misfit + 1)};
-    // With an exponent, the count of digits after the point is kept in a
-    // signed byte and the difference in 32 bits, both wrapping.
+    // With an exponent, up to 128 digits after the point are counted right;
+    // a longer count is kept in a signed byte and the difference in 32 bits,
+    // both wrapping.
     long s = -afterPoint;
     if (hasExponent) {
-        const auto pointByte = static_cast<std::int8_t>(static_cast<std::uint8_t>(afterPoint & 0xFF));
-        s = static_cast<std::int32_t>(exponent - static_cast<std::uint32_t>(static_cast<std::int32_t>(pointByte)));
+        const std::int32_t pointCount =
+            afterPoint <= 128 ? static_cast<std::int32_t>(afterPoint)
+                              : static_cast<std::int8_t>(static_cast<std::uint8_t>(afterPoint & 0xFF));
+        s = static_cast<std::int32_t>(exponent - static_cast<std::uint32_t>(pointCount));
     }
     const Number scaled = ScaledByTenToThe(v, s);
     return {minus ? -scaled : scaled, 0};

@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReferenceReads, ::testing::Values(
     ReadRow{"Decimal", "2.35", 2.35, 0},
     ReadRow{"BeyondTwoToThe64", "123456789012345678901234567890", 123456789012345678901234567890.0, 0},
     ReadRow{"TooSmall", "1e-400", 0.0, 0},
-    ReadRow{"Infinite", "-1e9999", -HUGE_VAL, 0}),
+    ReadRow{"Infinite", "-1e9999", -HUGE_VAL, 0},
+    ReadRow{"FractionOf128DigitsCountedRight", "0." + std::string(127, '0') + "1e128", 1.0, 0},
+    ReadRow{"FractionOf129DigitsWraps", "0." + std::string(128, '0') + "1e-100", 1e27, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ReferenceArithmetic, RoundsToTheExtendedFormat)
