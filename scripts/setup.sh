@@ -82,7 +82,7 @@ arm64=(
   libjpeg62-turbo-dev:arm64 libxcb1-dev:arm64
   libbenchmark-dev:arm64   # the benchmarks, built with the first-paint probe the package test loads
   dpkg-dev                 # dpkg-shlibdeps reads the arm64 libraries' packages
-  mmdebstrap               # the arm64 root of Debian that the package is tried in
+  mmdebstrap arch-test     # the arm64 root of Debian that the package is tried in
   binfmt-support           # starts arm64 programs in that root through QEMU
   fonts-dejavu-core        # the windows' fonts in the offscreen tests
 )
