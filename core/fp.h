@@ -8,21 +8,19 @@
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <exception>
 
 #include "core/float80.h"
+#include "core/x87.h"
 
 // The one place that decides how extended values are computed. An x86
-// processor has the x87 unit, and the program uses it unless the build asks
-// for the software arithmetic (KALVEDO_SOFTWARE_EXTENDED, to test it there);
-// every other processor computes with Float80, which gives the same bits.
-#if defined(__x86_64__) || defined(__i386__)
-#define KALVEDO_HAS_X87 1
-#else
-#define KALVEDO_HAS_X87 0
-#endif
+// processor has the x87 unit (core/x87.h), and the program uses it unless
+// the build asks for the software arithmetic (KALVEDO_SOFTWARE_EXTENDED, to
+// test it there); every other processor computes with Float80, which gives
+// the same bits.
 #if KALVEDO_HAS_X87 && !defined(KALVEDO_SOFTWARE_EXTENDED)
 #define KALVEDO_EXTENDED_IN_X87 1
 #else
@@ -31,9 +29,6 @@
 
 namespace kalvedo {
 
-#if KALVEDO_EXTENDED_IN_X87
-static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 extended type with a 64-bit mantissa");
-#endif
 static_assert(DBL_MANT_DIG == 53, "double must be IEEE 754 binary64");
 
 class FloatingPointFault : public std::exception {
@@ -75,9 +70,9 @@ public:
     // The nearest whole number, ties to even; NaN and infinities stay.
     Extended RoundedToWhole() const noexcept;
 
-    friend Extended operator+(Extended a, Extended b);
-    friend Extended operator-(Extended a, Extended b);
-    friend Extended operator*(Extended a, Extended b);
+    friend Extended operator+(Extended a, Extended b) { return Checked(Extended(a.v_ + b.v_), a, b); }
+    friend Extended operator-(Extended a, Extended b) { return Checked(Extended(a.v_ - b.v_), a, b); }
+    friend Extended operator*(Extended a, Extended b) { return Checked(Extended(a.v_ * b.v_), a, b); }
     friend Extended operator/(Extended a, Extended b);
     friend constexpr Extended operator-(Extended a) noexcept { return Extended(-a.v_); }
 
@@ -102,12 +97,70 @@ private:
     static constexpr Number Widen(int v) noexcept { return Float80::FromInt64(v); }
 #endif
     constexpr explicit Extended(Number v) noexcept : v_(v) {}
+    static Extended Checked(Extended r, Extended a, Extended b);
 
     Number v_{};
 };
 
 Extended Sqrt(Extended a);                      // invalid below zero (-0 gives -0)
-Extended Abs(Extended a) noexcept;             // clears the sign bit
+
+// Raises the fault; out of line, so that the checks stay small.
+[[noreturn]] void RaiseFault(FloatingPointFault::Kind kind);
+
+// A NaN out of non-NaN operands means the operation had no value; an infinity
+// out of finite operands means the extended range was exceeded.
+inline Extended Extended::Checked(Extended r, Extended a, Extended b)
+{
+    if (r.IsFinite())
+        return r;
+    if (r.IsNaN() && !a.IsNaN() && !b.IsNaN())
+        RaiseFault(FloatingPointFault::Kind::InvalidOperation);
+    if (!r.IsNaN() && a.IsFinite() && b.IsFinite())
+        RaiseFault(FloatingPointFault::Kind::Overflow);
+    return r;
+}
+
+inline Extended operator/(Extended a, Extended b)
+{
+    if (b == Extended(0)) {
+        if (a == Extended(0))
+            RaiseFault(FloatingPointFault::Kind::InvalidOperation);
+        if (a.IsFinite())
+            RaiseFault(FloatingPointFault::Kind::DivisionByZero);
+    }
+    return Extended::Checked(Extended(a.v_ / b.v_), a, b);
+}
+
+#if KALVEDO_EXTENDED_IN_X87
+
+// The x87 unit: a long double is the extended value itself.
+inline Extended Extended::FromBits(Float80 bits) noexcept { return Extended(ToX87(bits)); }
+inline Float80 Extended::Bits() const noexcept { return FromX87(v_); }
+inline Extended Extended::FromInt64(std::int64_t v) noexcept { return Extended(static_cast<long double>(v)); }
+inline Extended Extended::FromWhole(std::uint64_t v) noexcept { return Extended(static_cast<long double>(v)); }
+inline bool Extended::IsNaN() const noexcept { return std::isnan(v_); }
+inline bool Extended::IsFinite() const noexcept { return std::isfinite(v_); }
+inline bool Extended::SignBit() const noexcept { return std::signbit(v_); }
+inline std::int32_t Extended::BinaryExponent() const noexcept { return std::ilogb(v_); }
+// The environment rounds to nearest with ties to even.
+inline Extended Extended::RoundedToWhole() const noexcept { return Extended(std::nearbyint(v_)); }
+inline Extended Abs(Extended a) noexcept { return Extended(std::fabs(a.v_)); }
+
+#else
+
+// Float80: the same bits computed with integers.
+inline Extended Extended::FromBits(Float80 bits) noexcept { return Extended(bits); }
+inline Float80 Extended::Bits() const noexcept { return v_; }
+inline Extended Extended::FromInt64(std::int64_t v) noexcept { return Extended(Float80::FromInt64(v)); }
+inline Extended Extended::FromWhole(std::uint64_t v) noexcept { return Extended(Float80::FromWhole(v)); }
+inline bool Extended::IsNaN() const noexcept { return v_.IsNaN(); }
+inline bool Extended::IsFinite() const noexcept { return v_.IsFinite(); }
+inline bool Extended::SignBit() const noexcept { return v_.SignBit(); }
+inline std::int32_t Extended::BinaryExponent() const noexcept { return v_.BinaryExponent(); }
+inline Extended Extended::RoundedToWhole() const noexcept { return Extended(v_.RoundedToWhole()); }
+inline Extended Abs(Extended a) noexcept { return Extended(a.v_.Abs()); }
+
+#endif
 
 // Puts the arithmetic into the state every computation expects: extended
 // precision, rounding to nearest even, no pending exception. Done at

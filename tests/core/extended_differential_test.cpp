@@ -32,7 +32,6 @@ namespace {
 
 #if KALVEDO_HAS_X87
 
-using x87::BitsOf;
 using testing::HexText;
 using x87::InSoftware;
 using x87::OnX87;
@@ -61,8 +60,8 @@ public:
         count_ += 2;
         const Float80 fromDouble = Extended(d).Bits();
         const Float80 fromWhole = Extended::FromInt64(whole).Bits();
-        const bool sameDouble = std::isnan(d) ? fromDouble.IsNaN() : fromDouble.SameBits(BitsOf(d));
-        const bool sameWhole = fromWhole.SameBits(BitsOf(static_cast<long double>(whole)));
+        const bool sameDouble = std::isnan(d) ? fromDouble.IsNaN() : fromDouble.SameBits(FromX87(d));
+        const bool sameWhole = fromWhole.SameBits(FromX87(static_cast<long double>(whole)));
         if ((!sameDouble || !sameWhole) && ++differences_ <= 20)
             ADD_FAILURE() << "widening " << d << " (" << HexText(fromDouble) << ") or " << whole << " ("
                           << HexText(fromWhole) << ") differs from the x87's";

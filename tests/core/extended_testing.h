@@ -16,7 +16,7 @@ namespace kalvedo::testing {
 // An x87 long double as the core's value, bit for bit.
 inline Extended FromLongDouble(long double v)
 {
-    return Extended::FromBits(x87::BitsOf(v));
+    return Extended::FromBits(FromX87(v));
 }
 #endif
 

@@ -15,6 +15,7 @@
 
 #include "core/decimal_text.h"
 #include "core/fp.h"
+#include "core/x87.h"
 
 namespace kalvedo::testing {
 
@@ -33,28 +34,6 @@ inline std::string HexText(Float80 v)
 namespace kalvedo::x87 {
 
 using testing::HexText;
-
-// An x87 long double and the core's value, bit for bit.
-inline Float80 BitsOf(long double v)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-    std::memcpy(&significand, &v, sizeof significand);
-    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&v) + sizeof significand, sizeof signExponent);
-    return Float80::FromBits(signExponent, significand);
-}
-
-inline long double LongDoubleOf(Float80 bits)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint64_t significand = bits.Significand();
-    const std::uint16_t signExponent = bits.SignExponent();
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
-    long double v = 0;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
-}
 
 using Kind = FloatingPointFault::Kind;
 
@@ -128,18 +107,18 @@ inline long double Checked(long double r, long double a, long double b)
 inline Outcome OnX87(Op op, Float80 x, Float80 y)
 {
     // Through volatile, so that the compiler computes nothing ahead.
-    volatile long double va = LongDoubleOf(x);
-    volatile long double vb = LongDoubleOf(y);
+    volatile long double va = ToX87(x);
+    volatile long double vb = ToX87(y);
     const long double a = va;
     const long double b = vb;
     try {
         switch (op) {
         case Op::Add:
-            return OfExtended(BitsOf(Checked(a + b, a, b)));
+            return OfExtended(FromX87(Checked(a + b, a, b)));
         case Op::Sub:
-            return OfExtended(BitsOf(Checked(a - b, a, b)));
+            return OfExtended(FromX87(Checked(a - b, a, b)));
         case Op::Mul:
-            return OfExtended(BitsOf(Checked(a * b, a, b)));
+            return OfExtended(FromX87(Checked(a * b, a, b)));
         case Op::Div:
             if (b == 0.0L) {
                 if (a == 0.0L)
@@ -147,11 +126,11 @@ inline Outcome OnX87(Op op, Float80 x, Float80 y)
                 if (std::isfinite(a))
                     Fault(Kind::DivisionByZero);
             }
-            return OfExtended(BitsOf(Checked(a / b, a, b)));
+            return OfExtended(FromX87(Checked(a / b, a, b)));
         case Op::Sqrt:
             if (a < 0.0L)
                 Fault(Kind::InvalidOperation);
-            return OfExtended(BitsOf(std::sqrt(a)));
+            return OfExtended(FromX87(std::sqrt(a)));
         case Op::Store: {
             const double d = static_cast<double>(a);
             if (std::isinf(d) && std::isfinite(a))

@@ -89,7 +89,7 @@ void CheckReadsBack(long double value, std::string_view text, int width, int dec
         return;
     }
     Check(back.status == 0, "the text reads back as a well-formed number", input);
-    Check(std::fabs(kalvedo::x87::LongDoubleOf(back.value.Bits()) - value) <= Allowed(value, scientific, width, decimals),
+    Check(std::fabs(kalvedo::ToX87(back.value.Bits()) - value) <= Allowed(value, scientific, width, decimals),
           "the text reads back close to the value", input);
 }
 
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string text;
     try {
-        text = kalvedo::RealToText(kalvedo::Extended::FromBits(kalvedo::x87::BitsOf(value)), width, decimals);
+        text = kalvedo::RealToText(kalvedo::Extended::FromBits(kalvedo::FromX87(value)), width, decimals);
     } catch (const FloatingPointFault& fault) {
         kalvedo::SetUpFloatingPoint();
         Check(IsKnownFault(fault.kind()), "a fault is one of the three kinds", input);

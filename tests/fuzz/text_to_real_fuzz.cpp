@@ -52,7 +52,7 @@ Reading Read(std::string_view text)
 // The value read, as the x87 long double it is.
 long double ValueOf(const TextToRealResult& result)
 {
-    return kalvedo::x87::LongDoubleOf(result.value.Bits());
+    return kalvedo::ToX87(result.value.Bits());
 }
 
 bool SameValue(long double a, long double b)
