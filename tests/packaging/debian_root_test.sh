@@ -42,10 +42,16 @@ in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-re
   fail "kalvedo is not installed for arm64"
 [ "$(in_root sh -c 'command -v kalvedo')" = /usr/bin/kalvedo ] || fail "no kalvedo on the root's PATH"
 
+# A session's private runtime folder, as a desktop gives one.
+mkdir -m 700 "$root/run/user-0"
 status=0
-in_root env QT_QPA_PLATFORM=offscreen LD_PRELOAD=/tmp/first_paint_probe.so KALVEDO_FIRST_PAINT_FD=1 \
+in_root env XDG_RUNTIME_DIR=/run/user-0 QT_QPA_PLATFORM=offscreen LD_PRELOAD=/tmp/first_paint_probe.so KALVEDO_FIRST_PAINT_FD=1 \
   KALVEDO_FIRST_PAINT_EXIT=1 timeout 900 kalvedo >"$scratch/run.out" 2>"$scratch/run.err" || status=$?
 [ "$status" -eq 0 ] || { cat "$scratch/run.err"; fail "the installed program ended with $status before its first paint"; }
 grep -q '^painted [0-9]' "$scratch/run.out" || { cat "$scratch/run.err"; fail "the installed program painted no window"; }
-[ ! -s "$scratch/run.err" ] || { cat "$scratch/run.err"; fail "the installed program printed errors"; }
+# Nothing on the error output but the offscreen platform's own notice that
+# it has no window manager to pass size hints to.
+if grep -vxF 'This plugin does not support propagateSizeHints()' "$scratch/run.err"; then
+  fail "the installed program printed errors"
+fi
 echo "installed with $(grep -c '^Setting up ' "$scratch/apt.log") packages from Debian's archive; the main window painted"
