@@ -23,6 +23,9 @@ using testing::SameExtended;
 // Reading: agreement with glibc's correctly rounded strtold
 // ---------------------------------------------------------------------------
 
+// Needs glibc's strtold on the x87 unit, where it reads into extended.
+#if KALVEDO_HAS_X87
+
 // Up to 19 digits form a whole number below 2^64, exact in extended; the
 // digits after the point and the exponent then scale it by 10^s with
 // |s| <= 27, one multiplication or division by a power of ten that is itself
@@ -65,7 +68,6 @@ std::string RandomShortNumberText(std::mt19937_64& rng)
     return text;
 }
 
-#if KALVEDO_HAS_X87
 TEST(TextToRealProperty, ShortNumbersAreCorrectlyRounded)
 {
     std::mt19937_64 rng(20240611);

@@ -96,7 +96,8 @@ TEST(ReferenceArithmetic, RoundsToTheExtendedFormat)
     EXPECT_TRUE(Store(product).Same(Number::FromDouble(2.7)));
     EXPECT_EQ(RoundToWhole(Number::FromDouble(252.5)), 252);
     EXPECT_EQ(RoundToWhole(Number::FromDouble(-2.5)), -2);
-    EXPECT_TRUE(Sqrt(Number::Whole(2)).Same(Number::FromLongDouble(1.41421356237309504880L)));
+    // 0x1.6a09e667f3bcc908p0
+    EXPECT_TRUE(Sqrt(Number::Whole(2)).Same(Number::FromFloat80(Float80::FromBits(0x3FFF, 0xB504F333F9DE6484))));
     EXPECT_TRUE((Number::Zero(false) / Number::Whole(-2)).Same(Number::Zero(true)));
 }
 
@@ -106,8 +107,8 @@ TEST(ReferenceArithmetic, KeepsAll64Bits)
 {
     EXPECT_EQ(RoundToWhole(Number::FromDouble(0x1p40 + 0.5)), (std::int64_t{1} << 40));
     EXPECT_EQ(RoundToWhole(Number::FromDouble(-0x1p63)), INT64_MIN);
-    EXPECT_EQ(RoundToWhole(Number::FromLongDouble(0x1.fffffffffffffffcp62L)), INT64_MAX);
-    EXPECT_EQ(RoundToWhole(Number::FromLongDouble(-0x1.fffffffffffffffcp62L)), -INT64_MAX);
+    EXPECT_EQ(RoundToWhole(Number::FromFloat80(Float80::FromWhole(INT64_MAX))), INT64_MAX);
+    EXPECT_EQ(RoundToWhole(Number::FromFloat80(-Float80::FromWhole(INT64_MAX))), -INT64_MAX);
     EXPECT_EQ(Number::FromDouble(0x1.fffffffffffffp52).ToDouble(), 0x1.fffffffffffffp52);
     EXPECT_EQ(Number::FromDouble(-0x1.23456789abcdep-40).ToDouble(), -0x1.23456789abcdep-40);
     EXPECT_EQ(FromInt64(INT64_MIN), mpz_class("-9223372036854775808"));
