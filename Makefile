@@ -65,7 +65,8 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WIN) $(BUILD_WIN_CORE)
+	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WIN) $(BUILD_WIN_CORE) \
+	  $(BUILD_ARM64) $(BUILD_ARM64_CORE)
 
 # Windows, cross-built with MinGW-w64: `make windows` makes
 # $(BUILD_WIN)/kalvedo-<version>-windows-x64.zip and -setup.exe; `make
@@ -88,6 +89,29 @@ windows-test:
 windows-core-test:
 	@scripts/setup.sh windows
 	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows/test.sh --core $(BUILD_WIN_CORE)
+
+# arm64 (64-bit Raspberry Pi OS, Debian for arm64), cross-built with
+# Debian's aarch64 compiler against Debian's arm64 packages (multiarch):
+# `make arm64` makes $(BUILD_ARM64)/kalvedo_<version>_arm64.deb; `make
+# arm64-test` runs the tests under QEMU and installs the package into a root
+# of Debian for arm64, kept in ~/.cache/kalvedo/arm64. `make
+# arm64-core-test`, which CI runs, builds and runs under QEMU only the number
+# core's and the reference's tests, which need no Qt.
+.PHONY: arm64 arm64-test arm64-core-test
+BUILD_ARM64 ?= build-arm64
+BUILD_ARM64_CORE ?= build-arm64-core
+
+arm64:
+	@scripts/setup.sh arm64
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/arm64/build.sh $(BUILD_ARM64)
+
+arm64-test:
+	@scripts/setup.sh arm64
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/arm64/test.sh $(BUILD_ARM64)
+
+arm64-core-test:
+	@scripts/setup.sh arm64-core
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/arm64/test.sh --core $(BUILD_ARM64_CORE)
 
 # libFuzzer targets for the number core, FUZZ_SECONDS each, with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer. Not part of CI.

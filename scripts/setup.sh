@@ -67,6 +67,30 @@ windows=(
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 libxxf86vm1 fonts-wine
   xvfb xauth openbox xdotool python3-xlib   # the installer test on a virtual screen
 )
+# make arm64-core-test: the number core's and the reference's tests built
+# with Debian's aarch64 compiler and run under QEMU. Debian's arm64 packages
+# (":arm64") come through multiarch: asking for one adds arm64 to dpkg's
+# architectures (see below).
+arm64_core=(
+  g++-aarch64-linux-gnu binutils-aarch64-linux-gnu
+  cmake ninja-build
+  libgtest-dev:arm64 googletest
+  libgmp-dev:arm64         # the exact reference
+  qemu-user-static         # runs arm64 programs here, and (binfmt) in the arm64 root
+)
+# make arm64, make arm64-test: the whole program for arm64, its Debian
+# package and the root of Debian for arm64 that the package is installed into.
+arm64=(
+  "${arm64_core[@]}" crossbuild-essential-arm64
+  qt6-base-dev:arm64 qt6-base-private-dev:arm64 qt6-qpa-plugins:arm64
+  qt6-base-dev-tools       # moc, rcc and uic of this machine, which the arm64 build uses
+  libjpeg62-turbo-dev:arm64 libxcb1-dev:arm64
+  libbenchmark-dev:arm64   # the benchmarks, built with the first-paint probe the package test loads
+  dpkg-dev                 # dpkg-shlibdeps reads the arm64 libraries' packages
+  mmdebstrap arch-test     # the arm64 root of Debian that the package is tried in
+  binfmt-support           # starts arm64 programs in that root through QEMU
+  fonts-dejavu-core        # the windows' fonts in the offscreen tests
+)
 
 [ $# -gt 0 ] || set -- build headless test
 packages=()
@@ -74,8 +98,8 @@ sources=no
 for wanted in "$@"; do
   [ "$wanted" != windows ] || sources=yes
   case $wanted in
-    build | headless | test | package | fuzz | windows)
-      declare -n group=$wanted
+    build | headless | test | package | fuzz | windows | arm64 | arm64-core)
+      declare -n group=${wanted//-/_}
       packages+=("${group[@]}")
       unset -n group
       ;;
@@ -92,6 +116,18 @@ installed() {
   esac
 }
 
+# A package of another architecture ("name:arm64") needs that architecture
+# in dpkg's list; the update below then reads its package lists.
+foreign=()
+for p in "${packages[@]}"; do
+  case $p in
+    *:*)
+      arch=${p#*:}
+      dpkg --print-foreign-architectures | grep -qx "$arch" || foreign+=("$arch")
+      ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
@@ -105,7 +141,7 @@ if [ $sources = yes ] && ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Ve
   need_sources=yes
 fi
 
-if [ ${#missing[@]} -eq 0 ] && [ $need_sources = no ]; then
+if [ ${#missing[@]} -eq 0 ] && [ $need_sources = no ] && [ ${#foreign[@]} -eq 0 ]; then
   exit 0
 fi
 # Each package once, in the order asked.
@@ -129,6 +165,10 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
 fi
+for arch in $(printf '%s\n' "${foreign[@]}" | sort -u); do
+  echo "Adding the architecture $arch to dpkg (multiarch)"
+  "${as_root[@]}" dpkg --add-architecture "$arch"
+done
 [ ${#missing[@]} -eq 0 ] || echo "Installing missing Debian packages: ${missing[*]}"
 # Another apt or dpkg may hold the locks (an update running in the
 # background); wait up to ten minutes for them. apt-get waits for dpkg's

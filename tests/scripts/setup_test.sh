@@ -51,6 +51,16 @@ fi
 echo "$*" >>"$FAKE_DPKG/apt-get.calls"
 FAKE
 printf '#!/bin/sh\necho 0\n' >"$scratch/bin/id"
+# dpkg's list of foreign architectures, in $scratch/foreign; adding one is
+# logged among apt-get's calls, so that their order shows.
+cat >"$scratch/bin/dpkg" <<'FAKE'
+#!/bin/sh
+case $1 in
+  --print-foreign-architectures) cat "$FAKE_DPKG/foreign" 2>/dev/null || true ;;
+  --add-architecture) echo "$2" >>"$FAKE_DPKG/foreign"; echo "dpkg $*" >>"$FAKE_DPKG/apt-get.calls" ;;
+  *) exit 1 ;;
+esac
+FAKE
 chmod +x "$scratch/bin/"*
 
 # setup ARGUMENTS...: runs setup.sh with the states written in
@@ -119,4 +129,16 @@ states xvfb not-installed xauth not-installed openbox not-installed x11vnc not-i
   openssl not-installed vncsnapshot not-installed libgtest-dev not-installed
 setup headless
 [ "$asked" = "xvfb xauth openbox x11vnc openssl" ] || fail "headless asked for '$asked'"
+
+# A package of another architecture: the architecture is added to dpkg
+# before the package lists are read, once.
+states kalvedo-probe:arm64 not-installed
+rm -f "$scratch/foreign"
+setup kalvedo-probe:arm64
+[ "$asked" = kalvedo-probe:arm64 ] || fail "for an arm64 package apt-get was asked for '$asked'"
+[ "$(head -n 1 "$scratch/apt-get.calls")" = "dpkg --add-architecture arm64" ] ||
+  fail "arm64 was not added before apt-get ran: $(cat "$scratch/apt-get.calls")"
+states kalvedo-probe:arm64 installed
+setup kalvedo-probe:arm64
+[ ! -f "$scratch/apt-get.calls" ] || fail "with arm64 known and its package installed, setup.sh still ran: $(cat "$scratch/apt-get.calls")"
 echo ok

@@ -3,9 +3,10 @@
 # once with one named that does not answer: it says in Slovenian and English
 # that it needs a graphical desktop and how to get one, and ends with an
 # error code of its own, not Qt's abort.
-# Usage: no_display_test.sh PROGRAM
+# Usage: no_display_test.sh [EMULATOR ...] PROGRAM
 set -euo pipefail
-program=$1
+[ $# -gt 0 ] || { echo "Usage: no_display_test.sh [EMULATOR ...] PROGRAM" >&2; exit 2; }
+program=("$@")
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -20,7 +21,7 @@ run() {
   shift
   local status=0
   output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
-    timeout 30 "$program" 2>&1) || status=$?
+    timeout 30 "${program[@]}" 2>&1) || status=$?
   case $status in
     0) fail "$case: the program ran and ended with 0" ;;
     124) fail "$case: the program did not end" ;;
