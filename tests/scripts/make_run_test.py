@@ -64,11 +64,11 @@ try:
     if not read_until(lambda t: re.search(r"^ *password ", t, re.M), 600):
         fail("no connection help")
     text = terminal.decode(errors="replace")
-    before_help = text[: text.index("There is no display")]
-    # The build spoke in one line, rewritten in place; nothing of CMake's own.
-    lines = [line for line in before_help.replace("\r\n", "\n").split("\n") if line.strip()]
-    if len(lines) != 1 or not lines[0].rstrip().endswith("Kalvedo is built."):
-        fail("the build printed %d lines before the help: %r" % (len(lines), lines))
+    # The build spoke in one line, rewritten in place, up to its last words;
+    # nothing of CMake's own. (A word about a taken port may follow it.)
+    built = text.find("Kalvedo is built.")
+    if built < 0 or "\n" in text[:built]:
+        fail("the build did not speak in one line: %r" % text[: max(built, 0) + 200])
     if "tigervnc-viewer" not in text or "Windows" not in text:
         fail("the help names no VNC viewer for Debian and Windows")
 
