@@ -11,7 +11,7 @@ CMAKE_ARGS ?=
 WERROR     ?= OFF
 
 .PHONY: all setup build run test bench sanitize clean
-.PHONY: fuzz screenshots startup-count soak
+.PHONY: fuzz screenshots startup-count soak portable-check
 
 BUILD_FUZZ   ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -98,6 +98,16 @@ fuzz:
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_FUZZ=ON $(CMAKE_ARGS)
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# The software extended type against the x87 unit, bit for bit, value and
+# fault, on DIFFERENTIAL_OPERATIONS random operations and every pair of edge
+# operands; prints how many it compared. `make test` runs a short sample.
+DIFFERENTIAL_OPERATIONS ?= 40000000
+portable-check: setup
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBUILD_TESTING=ON -DKALVEDO_WITH_BENCH=ON -DKALVEDO_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target extended_differential_test
+	KALVEDO_DIFFERENTIAL_OPERATIONS=$(DIFFERENTIAL_OPERATIONS) $(BUILD)/tests/core/extended_differential_test
 
 # The long soak run: SOAK_EVENTS random events through the real windows for
 # each of SOAK_SEEDS, checked after every event. `make test` runs a short

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr std::array<const char*, 5> kPupilTexts = {"2.35", "-4", "0.5", "1e-2", "12.125"};
-constexpr std::array<long double, 5> kResults = {1.5, -3.0, 3.3541, 2.25, -0.25};
+constexpr std::array<kalvedo::Extended, 5> kResults = {1.5, -3.0, 3.3541, 2.25, -0.25};
+constexpr std::array<long double, 5> kLibraryResults = {1.5, -3.0, 3.3541, 2.25, -0.25};
 
 void TextToRealOnPupilTexts(benchmark::State& state)
 {
@@ -38,7 +39,7 @@ template <int Decimals>
 void RealToTextOnResults(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (long double value : kResults)
+        for (kalvedo::Extended value : kResults)
             benchmark::DoNotOptimize(kalvedo::RealToText(value, 3, Decimals));
     }
 }
@@ -51,7 +52,7 @@ void SnprintfOnResults(benchmark::State& state)
     const char* format = Decimals == 1 ? "%3.1Lf" : "%3.2Lf";
     char text[64];
     for (auto _ : state) {
-        for (long double value : kResults) {
+        for (long double value : kLibraryResults) {
             benchmark::DoNotOptimize(std::snprintf(text, sizeof text, format, value));
             benchmark::ClobberMemory();
         }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+
+#include "core/powers_of_ten.h"
 
 namespace kalvedo {
 
@@ -15,28 +17,6 @@ using Kind = FloatingPointFault::Kind;
 // ---------------------------------------------------------------------------
 // Powers of ten
 // ---------------------------------------------------------------------------
-
-// Every entry is the extended value nearest to the exact power of ten (the
-// compiler rounds long double literals correctly); up to 10^27 they are exact.
-// They are constants on purpose: powers built by repeated multiplication
-// would collect rounding errors.
-constexpr std::array<long double, 32> kTenToThe = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
-};
-
-// 10^(32 * i); entry 0 is unused.
-constexpr std::array<long double, 16> kTenToThe32Times = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
-};
-
-// 10^(512 * j); entry 0 is unused.
-constexpr std::array<long double, 10> kTenToThe512Times = {
-    1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
-};
 
 // From this decimal exponent on the scaled value is taken as infinite
 // (upwards) or zero (downwards) without looking at it.
@@ -50,33 +30,32 @@ Extended ScaleByPowerOfTen(Extended v, std::int32_t s)
     if (s == 0)
         return v;
     if (s >= kScaleLimit)
-        return Extended(std::numeric_limits<long double>::infinity());
+        return Extended::FromBits(Float80::Infinity(false));
     if (s <= -kScaleLimit)
-        return Extended(0.0L);
+        return Extended(0.0);
 
     const std::int32_t t = s > 0 ? s : -s;
-    const long double units = kTenToThe[t % 32];
+    const Extended units = Extended::FromBits(kTenToThe[t % 32]);
     const std::int32_t thirtyTwos = (t / 32) % 16;
     const std::int32_t fiveTwelves = t / 512;
 
     if (s > 0) {
-        v = v * Extended(units);
+        v = v * units;
         if (thirtyTwos != 0)
-            v = v * Extended(kTenToThe32Times[thirtyTwos]);
+            v = v * Extended::FromBits(kTenToThe32Times[thirtyTwos]);
         if (fiveTwelves != 0)
-            v = v * Extended(kTenToThe512Times[fiveTwelves]);
+            v = v * Extended::FromBits(kTenToThe512Times[fiveTwelves]);
         return v;
     }
     // A finite value divided by powers of ten (all at least 1) can neither
-    // overflow nor lose its value, so this direction needs no checks; it is
-    // the one every typed decimal takes.
-    long double x = v.value();
-    x /= units;
+    // overflow nor lose its value, so the checked division never faults
+    // here; this is the direction every typed decimal takes.
+    v = v / units;
     if (thirtyTwos != 0)
-        x /= kTenToThe32Times[thirtyTwos];
+        v = v / Extended::FromBits(kTenToThe32Times[thirtyTwos]);
     if (fiveTwelves != 0)
-        x /= kTenToThe512Times[fiveTwelves];
-    return Extended(x);
+        v = v / Extended::FromBits(kTenToThe512Times[fiveTwelves]);
+    return v;
 }
 
 // ---------------------------------------------------------------------------
@@ -102,7 +81,7 @@ public:
                 whole_ = whole_ * 10 + static_cast<std::uint64_t>(d);
                 return;
             }
-            extended_ = Extended(static_cast<long double>(whole_));
+            extended_ = Extended::FromWhole(whole_);
             inExtended_ = true;
         }
         extended_ = extended_ * Extended(10) + Extended(d);
@@ -110,7 +89,7 @@ public:
 
     Extended Value() const
     {
-        return inExtended_ ? extended_ : Extended(static_cast<long double>(whole_));
+        return inExtended_ ? extended_ : Extended::FromWhole(whole_);
     }
 
 private:
@@ -239,38 +218,35 @@ constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
 
 // a = m * 10^e: below 10, e = 0 and m = a; otherwise 1 <= m < 16.
 struct DecimalSplit {
-    long double m;
+    Extended m;
     int e;
 };
 
-DecimalSplit SplitDecimalExponent(long double a)
+DecimalSplit SplitDecimalExponent(Extended a)
 {
     DecimalSplit split{a, 0};
-    if (a < 10.0L)
+    if (a < Extended(10))
         return split;
     for (;;) {
         // q = floor(E * 19728 / 65536) slightly underestimates E * log10(2),
         // so dividing by 10^q never takes m below 1.
-        const int binaryExponent = std::ilogb(split.m);
+        const int binaryExponent = split.m.BinaryExponent();
         const int q = (binaryExponent * 19728) >> 16;
         if (q == 0)
             return split;
         split.e += q;
-        split.m = ScaleByPowerOfTen(Extended(split.m), -q).value();
+        split.m = ScaleByPowerOfTen(split.m, -q);
     }
 }
 
 // The whole number nearest to x, ties to even, for 0 <= x < 2^62. Adding
 // 2^63 leaves no bits below the units, so the addition itself does the
-// rounding, and the 64-bit significand of the sum (the first eight bytes of
-// an x87 extended value) is 2^63 plus the whole number. Much quicker than a
-// library call or a conversion that switches the rounding mode.
-std::uint64_t NearestWhole(long double x)
+// rounding, and the 64-bit significand of the sum is 2^63 plus the whole
+// number. Much quicker than a general rounding to a whole number.
+std::uint64_t NearestWhole(Extended x)
 {
-    const long double shifted = x + 0x1p63L;
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    return significand - (std::uint64_t{1} << 63);
+    const Extended shifted = x + Extended(0x1p63);
+    return shifted.Bits().Significand() - (std::uint64_t{1} << 63);
 }
 
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -289,10 +265,10 @@ class DigitString {
 public:
     static constexpr int kCapacity = 2 + kMaxDecimals + 40;
 
-    explicit DigitString(long double m)
+    explicit DigitString(Extended m)
     {
         // m < 16, so D < 1.6e18: the product cannot overflow.
-        std::uint64_t d = NearestWhole(m * kTenToThe[17]);
+        std::uint64_t d = NearestWhole(m * Extended::FromBits(kTenToThe[17]));
         digits_[0] = '0';
         if (d >= kTenTo18) {
             digits_[0] = '1';
@@ -363,13 +339,13 @@ private:
     int length_ = 0;
 };
 
-std::string SpecialValueText(long double value, int width)
+std::string SpecialValueText(Extended value, int width)
 {
     ResultText text;
-    if (std::isnan(value))
+    if (value.IsNaN())
         text.Put("Nan", 3);
     else
-        text.Put(value > 0 ? "+Inf" : "-Inf", 4);
+        text.Put(value > Extended(0) ? "+Inf" : "-Inf", 4);
     return text.PaddedTo(width);
 }
 
@@ -427,6 +403,22 @@ std::string ScientificForm(bool negative, DecimalSplit split, int width)
     return text.PaddedTo(width);
 }
 
+// ---------------------------------------------------------------------------
+// Whole numbers
+// ---------------------------------------------------------------------------
+
+// A whole extended value as a signed 64-bit number; empty outside the range.
+std::optional<std::int64_t> WholeInRange(Extended whole)
+{
+    if (whole < Extended(-0x1p63) || whole >= Extended(0x1p63))
+        return std::nullopt;
+    const Float80 bits = whole.Bits();
+    if (bits.IsZero())
+        return 0;
+    const std::uint64_t magnitude = bits.Significand() >> (63 - bits.BinaryExponent());
+    return static_cast<std::int64_t>(bits.SignBit() ? 0 - magnitude : magnitude);
+}
+
 } // namespace
 
 TextToRealResult TextToReal(std::string_view text)
@@ -434,37 +426,47 @@ TextToRealResult TextToReal(std::string_view text)
     const NumberParts parts = ReadNumber(text);
     if (parts.status != 0) {
         // A malformed text gives its digits read so far as one whole number.
-        return {parts.digits.Value().value(), parts.status};
+        return {parts.digits.Value(), parts.status};
     }
     Extended value = ScaleByPowerOfTen(parts.digits.Value(), ScaleExponent(parts));
     if (parts.negative)
         value = -value;
-    return {value.value(), 0};
+    return {value, 0};
 }
 
-std::string RealToText(long double value, int width, int decimals)
+std::string RealToText(Extended value, int width, int decimals)
 {
     width = std::min(width, kMaxWidth);
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    if (!std::isfinite(value))
+    if (!value.IsFinite())
         return SpecialValueText(value, width);
 
-    const bool negative = std::signbit(value);
-    const DecimalSplit split = SplitDecimalExponent(std::fabs(value));
+    const bool negative = value.SignBit();
+    const DecimalSplit split = SplitDecimalExponent(Abs(value));
     if (split.e > 35)
         return ScientificForm(negative, split, width);
     return FixedForm(negative, split, width, decimals);
 }
 
-std::int64_t RoundToInt(long double value)
+std::int64_t RoundToInt(Extended value)
 {
-    if (!std::isfinite(value))
+    if (!value.IsFinite())
         throw FloatingPointFault(Kind::InvalidOperation);
-    // The environment rounds to nearest with ties to even.
-    const long double whole = std::nearbyint(value);
-    if (whole < -0x1p63L || whole >= 0x1p63L)
+    const std::optional<std::int64_t> whole = WholeInRange(value.RoundedToWhole());
+    if (!whole)
         throw FloatingPointFault(Kind::InvalidOperation);
-    return static_cast<std::int64_t>(whole);
+    return *whole;
+}
+
+std::int64_t RoundToIntHalfAway(Extended value)
+{
+    if (!value.IsFinite())
+        return std::numeric_limits<std::int64_t>::min();
+    Extended whole = value.RoundedToWhole();
+    // A tie that went towards zero goes one further.
+    if (Abs(value - whole) == Extended(0.5) && Abs(whole) < Abs(value))
+        whole = whole + Extended(value.SignBit() ? -1 : 1);
+    return WholeInRange(whole).value_or(std::numeric_limits<std::int64_t>::min());
 }
 
 } // namespace kalvedo

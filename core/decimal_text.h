@@ -12,7 +12,7 @@
 namespace kalvedo {
 
 struct TextToRealResult {
-    long double value;
+    Extended value;
     // 0 for a well-formed text, otherwise the 1-based position of the first
     // character that does not fit (length + 1 when the text ends too early).
     std::int32_t status;
@@ -27,10 +27,15 @@ TextToRealResult TextToReal(std::string_view text);
 // The fixed form with `decimals` digits after the point, at least `width`
 // characters (blanks in front); the scientific form for magnitudes of 2^120
 // and more; "Nan", "+Inf", "-Inf". A set sign bit always shows as "-".
-std::string RealToText(long double value, int width, int decimals);
+std::string RealToText(Extended value, int width, int decimals);
 
 // The nearest whole number, ties to even. Invalid-operation fault for NaN,
 // infinities and results outside the signed 64-bit range.
-std::int64_t RoundToInt(long double value);
+std::int64_t RoundToInt(Extended value);
+
+// The nearest whole number, ties away from zero, as Qt rounds a widget's
+// edges. No fault: NaN, infinities and results outside the signed 64-bit
+// range give the smallest 64-bit number, as the x86 conversion does.
+std::int64_t RoundToIntHalfAway(Extended value);
 
 } // namespace kalvedo

@@ -2,10 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
-
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "The arithmetic needs the x87 unit of an x86 processor"
-#endif
+#include <cstring>
 
 namespace kalvedo {
 
@@ -31,57 +28,114 @@ namespace {
 
 // A NaN out of non-NaN operands means the operation had no value; an infinity
 // out of finite operands means the extended range was exceeded.
-Extended Checked(long double r, long double a, long double b)
+Extended Checked(Extended r, Extended a, Extended b)
 {
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
+    if (r.IsNaN() && !a.IsNaN() && !b.IsNaN())
         Fault(FloatingPointFault::Kind::InvalidOperation);
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
+    if (!r.IsFinite() && !r.IsNaN() && a.IsFinite() && b.IsFinite())
         Fault(FloatingPointFault::Kind::Overflow);
-    return Extended(r);
+    return r;
 }
 
 } // namespace
 
+#if KALVEDO_EXTENDED_IN_X87
+
+// The x87 unit: a long double is the extended value itself.
+Extended Extended::FromBits(Float80 bits) noexcept
+{
+    unsigned char bytes[sizeof(long double)] = {};
+    const std::uint64_t significand = bits.Significand();
+    const std::uint16_t signExponent = bits.SignExponent();
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
+    long double v = 0;
+    std::memcpy(&v, bytes, sizeof v);
+    return Extended(v);
+}
+
+Float80 Extended::Bits() const noexcept
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&significand, &v_, sizeof significand);
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&v_) + sizeof significand,
+                sizeof signExponent);
+    return Float80::FromBits(signExponent, significand);
+}
+
+Extended Extended::FromInt64(std::int64_t v) noexcept { return Extended(static_cast<long double>(v)); }
+Extended Extended::FromWhole(std::uint64_t v) noexcept { return Extended(static_cast<long double>(v)); }
+bool Extended::IsNaN() const noexcept { return std::isnan(v_); }
+bool Extended::IsFinite() const noexcept { return std::isfinite(v_); }
+bool Extended::SignBit() const noexcept { return std::signbit(v_); }
+std::int32_t Extended::BinaryExponent() const noexcept { return std::ilogb(v_); }
+// The environment rounds to nearest with ties to even.
+Extended Extended::RoundedToWhole() const noexcept { return Extended(std::nearbyint(v_)); }
+Extended Abs(Extended a) noexcept { return Extended(std::fabs(a.v_)); }
+
+namespace {
+long double SquareRoot(long double v) { return std::sqrt(v); }
+double Narrowed(long double v) { return static_cast<double>(v); }
+} // namespace
+
+#else
+
+// Float80: the same bits computed with integers.
+Extended Extended::FromBits(Float80 bits) noexcept { return Extended(bits); }
+Float80 Extended::Bits() const noexcept { return v_; }
+Extended Extended::FromInt64(std::int64_t v) noexcept { return Extended(Float80::FromInt64(v)); }
+Extended Extended::FromWhole(std::uint64_t v) noexcept { return Extended(Float80::FromWhole(v)); }
+bool Extended::IsNaN() const noexcept { return v_.IsNaN(); }
+bool Extended::IsFinite() const noexcept { return v_.IsFinite(); }
+bool Extended::SignBit() const noexcept { return v_.SignBit(); }
+std::int32_t Extended::BinaryExponent() const noexcept { return v_.BinaryExponent(); }
+Extended Extended::RoundedToWhole() const noexcept { return Extended(v_.RoundedToWhole()); }
+Extended Abs(Extended a) noexcept { return Extended(a.v_.Abs()); }
+
+namespace {
+Float80 SquareRoot(Float80 v) { return Sqrt(v); }
+double Narrowed(Float80 v) { return v.ToDouble(); }
+} // namespace
+
+#endif
+
 Extended operator+(Extended a, Extended b)
 {
-    return Checked(a.v_ + b.v_, a.v_, b.v_);
+    return Checked(Extended(a.v_ + b.v_), a, b);
 }
 
 Extended operator-(Extended a, Extended b)
 {
-    return Checked(a.v_ - b.v_, a.v_, b.v_);
+    return Checked(Extended(a.v_ - b.v_), a, b);
 }
 
 Extended operator*(Extended a, Extended b)
 {
-    return Checked(a.v_ * b.v_, a.v_, b.v_);
+    return Checked(Extended(a.v_ * b.v_), a, b);
 }
 
 Extended operator/(Extended a, Extended b)
 {
-    if (b.v_ == 0.0L) {
-        if (a.v_ == 0.0L)
+    if (b == Extended(0)) {
+        if (a == Extended(0))
             Fault(FloatingPointFault::Kind::InvalidOperation);
-        if (std::isfinite(a.v_))
+        if (a.IsFinite())
             Fault(FloatingPointFault::Kind::DivisionByZero);
     }
-    return Checked(a.v_ / b.v_, a.v_, b.v_);
+    return Checked(Extended(a.v_ / b.v_), a, b);
 }
 
 Extended Sqrt(Extended a)
 {
     if (a < Extended(0))
         Fault(FloatingPointFault::Kind::InvalidOperation);
-    return Extended(std::sqrt(a.value()));
-}
-
-Extended Abs(Extended a) noexcept
-{
-    return Extended(std::fabs(a.value()));
+    return Extended(SquareRoot(a.v_));
 }
 
 void SetUpFloatingPoint() noexcept
 {
+#if KALVEDO_HAS_X87
     // Extended precision, round to nearest, every exception masked: faults
     // come from the explicit checks above, never from hardware traps. The
     // word is loaded by hand because Windows starts programs with 53-bit
@@ -91,14 +145,15 @@ void SetUpFloatingPoint() noexcept
     constexpr unsigned short kRoundToNearest = 0x0000;
     const unsigned short word = kMaskAllExceptions | kExtendedPrecision | kRoundToNearest;
     __asm__ volatile("fldcw %0" : : "m"(word));
+#endif
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }
 
 double Store(Extended a)
 {
-    const double d = static_cast<double>(a.value());
-    if (std::isinf(d) && std::isfinite(a.value()))
+    const double d = Narrowed(a.v_);
+    if (std::isinf(d) && a.IsFinite())
         Fault(FloatingPointFault::Kind::Overflow);
     return d;
 }

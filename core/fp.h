@@ -12,9 +12,28 @@
 #include <cstdint>
 #include <exception>
 
+#include "core/float80.h"
+
+// The one place that decides how extended values are computed. An x86
+// processor has the x87 unit, and the program uses it unless the build asks
+// for the software arithmetic (KALVEDO_SOFTWARE_EXTENDED, to test it there);
+// every other processor computes with Float80, which gives the same bits.
+#if defined(__x86_64__) || defined(__i386__)
+#define KALVEDO_HAS_X87 1
+#else
+#define KALVEDO_HAS_X87 0
+#endif
+#if KALVEDO_HAS_X87 && !defined(KALVEDO_SOFTWARE_EXTENDED)
+#define KALVEDO_EXTENDED_IN_X87 1
+#else
+#define KALVEDO_EXTENDED_IN_X87 0
+#endif
+
 namespace kalvedo {
 
+#if KALVEDO_EXTENDED_IN_X87
 static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 extended type with a 64-bit mantissa");
+#endif
 static_assert(DBL_MANT_DIG == 53, "double must be IEEE 754 binary64");
 
 class FloatingPointFault : public std::exception {
@@ -31,18 +50,30 @@ private:
     Kind kind_;
 };
 
-// An intermediate value. Doubles widen into it exactly; +, -, * and / round
-// to extended and fault where the result has no value (inf - inf, 0 * inf,
-// 0 / 0, inf / inf), where finite operands overflow the extended range, and on
-// a division of a finite non-zero value by zero. Comparisons are the exact IEEE ones: -0 equals 0.
+// An intermediate value: the x87 extended type, in the x87 unit or in
+// software (see above), bit for bit the same. Doubles and whole numbers
+// widen into it exactly; +, -, * and / round to extended and fault where the
+// result has no value (inf - inf, 0 * inf, 0 / 0, inf / inf), where finite
+// operands overflow the extended range, and on a division of a finite
+// non-zero value by zero. Comparisons are the exact IEEE ones: -0 equals 0.
 class Extended {
 public:
     constexpr Extended() noexcept = default;
-    constexpr Extended(long double v) noexcept : v_(v) {}
-    constexpr Extended(double v) noexcept : v_(v) {}
-    constexpr Extended(int v) noexcept : v_(v) {}
+    constexpr Extended(double v) noexcept : v_(Widen(v)) {}
+    constexpr Extended(int v) noexcept : v_(Widen(v)) {}
+    static Extended FromInt64(std::int64_t v) noexcept;
+    static Extended FromWhole(std::uint64_t v) noexcept;
+    // The value of an x87 bit pattern, and back.
+    static Extended FromBits(Float80 bits) noexcept;
+    Float80 Bits() const noexcept;
 
-    constexpr long double value() const noexcept { return v_; }
+    bool IsNaN() const noexcept;
+    bool IsFinite() const noexcept;
+    bool SignBit() const noexcept;
+    // floor(log2 |x|) of a finite value other than zero.
+    std::int32_t BinaryExponent() const noexcept;
+    // The nearest whole number, ties to even; NaN and infinities stay.
+    Extended RoundedToWhole() const noexcept;
 
     friend Extended operator+(Extended a, Extended b);
     friend Extended operator-(Extended a, Extended b);
@@ -56,8 +87,23 @@ public:
         return a.v_ <=> b.v_;
     }
 
+    friend Extended Sqrt(Extended a);
+    friend Extended Abs(Extended a) noexcept;
+    friend double Store(Extended a);
+
 private:
-    long double v_ = 0.0L;
+#if KALVEDO_EXTENDED_IN_X87
+    using Number = long double;
+    static constexpr Number Widen(double v) noexcept { return v; }
+    static constexpr Number Widen(int v) noexcept { return v; }
+#else
+    using Number = Float80;
+    static constexpr Number Widen(double v) noexcept { return Float80::FromDouble(v); }
+    static constexpr Number Widen(int v) noexcept { return Float80::FromInt64(v); }
+#endif
+    constexpr explicit Extended(Number v) noexcept : v_(v) {}
+
+    Number v_{};
 };
 
 Extended Sqrt(Extended a);                      // invalid below zero (-0 gives -0)

@@ -14,7 +14,7 @@ constexpr int kMarkerTopAtOrigin = kOriginTop - kMarkerOffset;    // 256
 
 std::int32_t RoundToPixel(Extended value)
 {
-    return Low32(RoundToInt(value.value()));
+    return Low32(RoundToInt(value));
 }
 
 bool LiesOnLine(Line line, Point point)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/decimal_text.h"
+
 namespace kalvedo {
 
 DevicePixels::DevicePixels(QPainter& painter)
@@ -15,15 +17,16 @@ DevicePixels::DevicePixels(QPainter& painter)
     painter.setWorldTransform(toDevice.inverted());
 }
 
-// Rounded halves away from zero, as Qt rounds a widget's edges.
-std::int64_t DevicePixels::X(long double x) const
+// In extended precision, rounded halves away from zero, as Qt rounds a
+// widget's edges.
+std::int64_t DevicePixels::X(std::int64_t x) const
 {
-    return std::llround(origin_.x() + x * ratio_);
+    return RoundToIntHalfAway(Extended(origin_.x()) + Extended::FromInt64(x) * Extended(ratio_));
 }
 
-std::int64_t DevicePixels::Y(long double y) const
+std::int64_t DevicePixels::Y(std::int64_t y) const
 {
-    return std::llround(origin_.y() + y * ratio_);
+    return RoundToIntHalfAway(Extended(origin_.y()) + Extended::FromInt64(y) * Extended(ratio_));
 }
 
 int DevicePixels::Thickness(int logical) const

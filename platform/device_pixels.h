@@ -30,8 +30,8 @@ public:
 
     // The device column (row) where the widget's logical x (y) begins: the
     // edge Qt gives a widget that begins there.
-    std::int64_t X(long double x) const;
-    std::int64_t Y(long double y) const;
+    std::int64_t X(std::int64_t x) const;
+    std::int64_t Y(std::int64_t y) const;
     // The device width of something `logical` pixels wide, wherever it
     // lies: never wider than the room any such widget gets, never 0.
     int Thickness(int logical) const;

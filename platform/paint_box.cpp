@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/decimal_text.h"
+
 namespace kalvedo {
 
 namespace {
@@ -104,8 +106,9 @@ void PaintBox::DrawLine(const Stroke& line)
     const std::int64_t x0 = device_.X(line.x0) - left, y0 = device_.Y(line.y0) - top;
     // The run and rise scaled alike, so the line keeps its slope's symmetry:
     // a diagonal stays exactly diagonal, and the major axis stays the same.
-    const long double ratio = device_.Ratio();
-    const std::int64_t dx = std::llround((line.x1 - line.x0) * ratio), dy = std::llround((line.y1 - line.y0) * ratio);
+    const Extended ratio = device_.Ratio();
+    const std::int64_t dx = RoundToIntHalfAway(Extended::FromInt64(line.x1 - line.x0) * ratio);
+    const std::int64_t dy = RoundToIntHalfAway(Extended::FromInt64(line.y1 - line.y0) * ratio);
     const std::int64_t x1 = x0 + dx, y1 = y0 + dy;
     const int thickness = device_.Thickness(1);
     auto plot = [&](std::int64_t x, std::int64_t y) {

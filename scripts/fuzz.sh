@@ -8,7 +8,7 @@ build=${1:-build-fuzz}
 seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 status=0
-for name in text_to_real real_to_text; do
+for name in text_to_real real_to_text extended; do
   target="$build/tests/fuzz/${name}_fuzz"
   work="$build/fuzz-corpus/$name"
   failures="$build/fuzz-failures"

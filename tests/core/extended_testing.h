@@ -1,32 +1,59 @@
 // Helpers shared by the number core tests.
 #pragma once
 
-#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/fp.h"
+#include "tests/core/x87_reference.h"
+
 namespace kalvedo::testing {
 
+#if KALVEDO_HAS_X87
+// An x87 long double as the core's value, bit for bit.
+inline Extended FromLongDouble(long double v)
+{
+    return Extended::FromBits(x87::BitsOf(v));
+}
+#endif
+
+// A long double literal as the core's extended value: 2.35_x. On x86 the
+// literal is an x87 value already and its bits are taken as they are;
+// elsewhere (binary128) the sum of its two leading doubles is rounded to
+// extended, exact for every literal that is an extended value.
+inline Extended operator""_x(long double v)
+{
+#if KALVEDO_HAS_X87
+    return FromLongDouble(v);
+#else
+    const auto high = static_cast<double>(v);
+    return Extended(high) + Extended(static_cast<double>(v - high));
+#endif
+}
+
 // The same extended value bit for bit as far as a number goes: equal, and
-// with the same sign, so that -0 and +0 differ.
-inline bool SameExtended(long double a, long double b)
+// with the same sign, so that -0 and +0 differ; all NaNs alike.
+inline bool SameExtended(Float80 a, Float80 b)
 {
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return a == b && std::signbit(a) == std::signbit(b);
+    if (a.IsNaN() || b.IsNaN())
+        return a.IsNaN() && b.IsNaN();
+    return a.SameBits(b);
 }
 
-// Exact text of an extended value, for failure messages.
-inline std::string HexText(long double v)
+inline bool SameExtended(Extended a, Extended b)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%La", v);
-    return text;
+    return SameExtended(a.Bits(), b.Bits());
 }
 
-inline ::testing::AssertionResult IsSameExtended(long double actual, long double expected)
+inline std::string HexText(Extended v)
+{
+    return HexText(v.Bits());
+}
+
+inline ::testing::AssertionResult IsSameExtended(Extended actual, Extended expected)
 {
     if (SameExtended(actual, expected))
         return ::testing::AssertionSuccess();

@@ -17,15 +17,16 @@ namespace {
 
 using testing::IsSameExtended;
 using testing::RowName;
+using testing::operator""_x;
 using Kind = FloatingPointFault::Kind;
 
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr Extended kInf = Extended(std::numeric_limits<double>::infinity());
 
 struct ArithmeticRow {
     std::string name;
-    std::function<long double()> compute;
+    std::function<Extended()> compute;
     std::optional<Kind> fault;   // none: the computation gives `value`
-    long double value;
+    Extended value;
 };
 
 void PrintTo(const ArithmeticRow& row, std::ostream* out)
@@ -50,47 +51,47 @@ TEST_P(Arithmetic, GivesValueOrFault)
     }
 }
 
-ArithmeticRow Value(std::string name, std::function<long double()> compute, long double value)
+ArithmeticRow Value(std::string name, std::function<Extended()> compute, Extended value)
 {
     return {std::move(name), std::move(compute), std::nullopt, value};
 }
 
-ArithmeticRow Fault(std::string name, std::function<long double()> compute, Kind kind)
+ArithmeticRow Fault(std::string name, std::function<Extended()> compute, Kind kind)
 {
-    return {std::move(name), std::move(compute), kind, 0.0L};
+    return {std::move(name), std::move(compute), kind, 0.0_x};
 }
 
 INSTANTIATE_TEST_SUITE_P(Conventions, Arithmetic, ::testing::Values(
     // 1/3 stays extended until it is stored.
-    Value("IntermediateIsExtended", [] { return (Extended(1) / Extended(3)).value(); },
-          0x1.5555555555555556p-2L),
-    Value("StoreRoundsToNearestDouble", [] { return static_cast<long double>(Store(Extended(1) / Extended(3))); },
-          0x1.5555555555555p-2L),
-    Fault("StoreBeyondLargestDouble", [] { return static_cast<long double>(Store(Extended(1e309L))); },
+    Value("IntermediateIsExtended", [] { return (Extended(1) / Extended(3)); },
+          0x1.5555555555555556p-2_x),
+    Value("StoreRoundsToNearestDouble", [] { return Extended(Store(Extended(1) / Extended(3))); },
+          0x1.5555555555555p-2_x),
+    Fault("StoreBeyondLargestDouble", [] { return Extended(Store(1e309_x)); },
           Kind::Overflow),
     Value("StoreRoundingDownToLargestDouble",
-          [] { return static_cast<long double>(Store(Extended(DBL_MAX) + Extended(0x1p969L))); },
-          static_cast<long double>(DBL_MAX)),
-    Value("StoreKeepsInfinity", [] { return static_cast<long double>(Store(Extended(-kInf))); }, -kInf),
-    Value("StoreGivesSubnormal", [] { return static_cast<long double>(Store(Extended(0x1.8p-1074L))); },
-          0x1p-1073L),
-    Value("StoreUnderflowsToZero", [] { return static_cast<long double>(Store(Extended(-0x1p-1080L))); },
-          -0.0L),
-    Fault("ExtendedOverflow", [] { return (Extended(1e4000L) * Extended(1e4000L)).value(); },
+          [] { return Extended(Store(Extended(DBL_MAX) + 0x1p969_x)); },
+          Extended(DBL_MAX)),
+    Value("StoreKeepsInfinity", [] { return Extended(Store(Extended(-kInf))); }, -kInf),
+    Value("StoreGivesSubnormal", [] { return Extended(Store(0x1.8p-1074_x)); },
+          0x1p-1073_x),
+    Value("StoreUnderflowsToZero", [] { return Extended(Store(-0x1p-1080_x)); },
+          -0.0_x),
+    Fault("ExtendedOverflow", [] { return (1e4000_x * 1e4000_x); },
           Kind::Overflow),
-    Fault("InfinityMinusInfinity", [] { return (Extended(kInf) - Extended(kInf)).value(); },
+    Fault("InfinityMinusInfinity", [] { return (Extended(kInf) - Extended(kInf)); },
           Kind::InvalidOperation),
-    Fault("ZeroTimesInfinity", [] { return (Extended(0) * Extended(kInf)).value(); },
+    Fault("ZeroTimesInfinity", [] { return (Extended(0) * Extended(kInf)); },
           Kind::InvalidOperation),
-    Fault("ZeroOverZero", [] { return (Extended(0) / Extended(-0.0)).value(); },
+    Fault("ZeroOverZero", [] { return (Extended(0) / Extended(-0.0)); },
           Kind::InvalidOperation),
-    Fault("DivisionByZero", [] { return (Extended(1) / Extended(0)).value(); },
+    Fault("DivisionByZero", [] { return (Extended(1) / Extended(0)); },
           Kind::DivisionByZero),
-    Value("ZeroOverNegativeIsNegativeZero", [] { return (Extended(0) / Extended(-4)).value(); }, -0.0L),
-    Value("InfinityPlusFinite", [] { return (Extended(kInf) + Extended(1)).value(); }, kInf),
-    Value("SquareRootInExtended", [] { return Sqrt(Extended(2)).value(); }, 0x1.6a09e667f3bcc908p0L),
-    Value("SquareRootOfNegativeZero", [] { return Sqrt(Extended(-0.0)).value(); }, -0.0L),
-    Fault("SquareRootBelowZero", [] { return Sqrt(Extended(-1e-30L)).value(); }, Kind::InvalidOperation)
+    Value("ZeroOverNegativeIsNegativeZero", [] { return (Extended(0) / Extended(-4)); }, -0.0_x),
+    Value("InfinityPlusFinite", [] { return (Extended(kInf) + Extended(1)); }, kInf),
+    Value("SquareRootInExtended", [] { return Sqrt(Extended(2)); }, 0x1.6a09e667f3bcc908p0_x),
+    Value("SquareRootOfNegativeZero", [] { return Sqrt(Extended(-0.0)); }, -0.0_x),
+    Fault("SquareRootBelowZero", [] { return Sqrt(-1e-30_x); }, Kind::InvalidOperation)
 ), RowName());
 
 TEST(Arithmetic, NegativeZeroEqualsZeroAndIsNotBelowIt)
@@ -113,6 +114,7 @@ TEST(Arithmetic, WholeNumbersWrapAt32Bits)
     EXPECT_EQ(WrappingSub(-2147483647 - 1, 1), 2147483647);
 }
 
+#if KALVEDO_HAS_X87
 // Another library (Windows starts programs so, and some drivers do it again)
 // may leave the x87 unit rounding to 53 bits or towards zero; setting the
 // arithmetic up brings back 64-bit rounding to nearest.
@@ -150,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(ControlWords, FloatingPointSetUp, ::testing::Values(
     ControlWord{"TowardsZero", 0x0F7F},
     ControlWord{"SinglePrecision", 0x007F}),
     RowName());
+#endif
 
 } // namespace
 } // namespace kalvedo

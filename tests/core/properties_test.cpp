@@ -65,6 +65,7 @@ std::string RandomShortNumberText(std::mt19937_64& rng)
     return text;
 }
 
+#if KALVEDO_HAS_X87
 TEST(TextToRealProperty, ShortNumbersAreCorrectlyRounded)
 {
     std::mt19937_64 rng(20240611);
@@ -72,7 +73,7 @@ TEST(TextToRealProperty, ShortNumbersAreCorrectlyRounded)
     for (int i = 0; i < 20000 && failures < 10; ++i) {
         const std::string text = RandomShortNumberText(rng);
         const TextToRealResult result = TextToReal(text);
-        const long double expected = std::strtold(text.c_str(), nullptr);
+        const Extended expected = testing::FromLongDouble(std::strtold(text.c_str(), nullptr));
         if (result.status != 0 || !SameExtended(result.value, expected)) {
             ++failures;
             ADD_FAILURE() << "\"" << text << "\": got " << HexText(result.value) << " status "
@@ -80,6 +81,7 @@ TEST(TextToRealProperty, ShortNumbersAreCorrectlyRounded)
         }
     }
 }
+#endif
 
 // ---------------------------------------------------------------------------
 // Writing: agreement with the exact decimal expansion

@@ -15,10 +15,11 @@ namespace kalvedo {
 namespace {
 
 using testing::RowName;
+using testing::operator""_x;
 
 struct TextRow {
     std::string name;
-    long double value;   // double literals: the value a caller has stored
+    Extended value;   // double literals: the value a caller has stored
     int width;
     int decimals;
     std::string text;
@@ -83,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Magnitudes, RealToTextTable, ::testing::Values(
     TextRow{"ScientificCarryIntoNewDigit", 9.96e40, 3, 1, " 1.0E+0041"},
     TextRow{"ScientificWidthGivesDigits", 1.23456e40, 12, 1, " 1.235E+0040"},
     TextRow{"ScientificEighteenDigits", 1.23456e40, 30, 1, "     1.23455999999999994E+0040"},
-    TextRow{"ExtendedBeyondDouble", 1e4000L, 3, 1, " 1.0E+4000"},
-    TextRow{"LargestExtended", LDBL_MAX, 3, 1, " 1.2E+4932"},
-    TextRow{"SmallestExtended", LDBL_TRUE_MIN, 3, 1, "0.0"},
+    TextRow{"ExtendedBeyondDouble", 1e4000_x, 3, 1, " 1.0E+4000"},
+    TextRow{"LargestExtended", Extended::FromBits(Float80::FromBits(0x7FFE, ~std::uint64_t{0})), 3, 1, " 1.2E+4932"},
+    TextRow{"SmallestExtended", Extended::FromBits(Float80::FromBits(0, 1)), 3, 1, "0.0"},
     TextRow{"LongestFixedForm", -1.3e36, 3, 300,
             "-1300000000000000070" + Repeat('0', 18) + "." + Repeat('0', 216)}
 ), RowName());
@@ -97,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Layout, RealToTextTable, ::testing::Values(
     TextRow{"WidthCappedAt255", 1.5, 1000, 1, Repeat(' ', 252) + "1.5"},
     TextRow{"DecimalsCappedAt216", 1.0 / 3.0, 0, 300,
             "0.33333333333333331" + Repeat('0', 199)},
-    TextRow{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), 3, 1, "Nan"},
-    TextRow{"PlusInfinity", std::numeric_limits<long double>::infinity(), 3, 1, "+Inf"},
-    TextRow{"MinusInfinity", -std::numeric_limits<long double>::infinity(), 3, 1, "-Inf"},
-    TextRow{"InfinityPadded", std::numeric_limits<long double>::infinity(), 6, 1, "  +Inf"}
+    TextRow{"NotANumber", Extended(std::numeric_limits<double>::quiet_NaN()), 3, 1, "Nan"},
+    TextRow{"PlusInfinity", Extended(std::numeric_limits<double>::infinity()), 3, 1, "+Inf"},
+    TextRow{"MinusInfinity", -Extended(std::numeric_limits<double>::infinity()), 3, 1, "-Inf"},
+    TextRow{"InfinityPadded", Extended(std::numeric_limits<double>::infinity()), 6, 1, "  +Inf"}
 ), RowName());
 
 } // namespace

@@ -13,10 +13,11 @@ namespace kalvedo {
 namespace {
 
 using testing::RowName;
+using testing::operator""_x;
 
 struct RoundRow {
     std::string name;
-    long double value;
+    Extended value;
     std::int64_t whole;
 };
 
@@ -33,28 +34,28 @@ TEST_P(RoundToIntTable, GivesNearestWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RoundToIntTable, ::testing::Values(
-    RoundRow{"TieDownToEven", 2.5L, 2},
-    RoundRow{"TieUpToEven", 3.5L, 4},
-    RoundRow{"NegativeTieUpToEven", -2.5L, -2},
-    RoundRow{"NegativeTieDownToEven", -1.5L, -2},
-    RoundRow{"HalfToZero", 0.5L, 0},
+    RoundRow{"TieDownToEven", 2.5_x, 2},
+    RoundRow{"TieUpToEven", 3.5_x, 4},
+    RoundRow{"NegativeTieUpToEven", -2.5_x, -2},
+    RoundRow{"NegativeTieDownToEven", -1.5_x, -2},
+    RoundRow{"HalfToZero", 0.5_x, 0},
     RoundRow{"JustBelowHalf", 252.4999, 252},
-    RoundRow{"JustAboveTie", 0x1.4000000000000002p1L, 3},
-    RoundRow{"BeyondThirtyTwoBits", 4294967536.0L, 4294967536},
-    RoundRow{"LargestWholeExtended", 0x1.fffffffffffffffcp62L, std::numeric_limits<std::int64_t>::max()},
-    RoundRow{"MostNegativeFits", -0x1p63L, std::numeric_limits<std::int64_t>::min()},
-    RoundRow{"MostNegativeTieStaysInside", -0x1.fffffffffffffffep62L, std::numeric_limits<std::int64_t>::min()}
+    RoundRow{"JustAboveTie", 0x1.4000000000000002p1_x, 3},
+    RoundRow{"BeyondThirtyTwoBits", 4294967536.0_x, 4294967536},
+    RoundRow{"LargestWholeExtended", 0x1.fffffffffffffffcp62_x, std::numeric_limits<std::int64_t>::max()},
+    RoundRow{"MostNegativeFits", -0x1p63_x, std::numeric_limits<std::int64_t>::min()},
+    RoundRow{"MostNegativeTieStaysInside", -0x1.fffffffffffffffep62_x, std::numeric_limits<std::int64_t>::min()}
 ), RowName());
 
 TEST(RoundToInt, CallersKeepTheLow32Bits)
 {
-    EXPECT_EQ(Low32(RoundToInt(4294967536.0L)), 240);
-    EXPECT_EQ(Low32(RoundToInt(-4294967296.0L - 3.0L)), -3);
+    EXPECT_EQ(Low32(RoundToInt(4294967536.0_x)), 240);
+    EXPECT_EQ(Low32(RoundToInt(-4294967296.0_x - 3.0_x)), -3);
 }
 
 struct FaultRow {
     std::string name;
-    long double value;
+    Extended value;
 };
 
 void PrintTo(const FaultRow& row, std::ostream* out)
@@ -76,13 +77,13 @@ TEST_P(RoundToIntFault, IsInvalidOperation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, RoundToIntFault, ::testing::Values(
-    FaultRow{"TenToTheNineteen", 1e19L},
-    FaultRow{"TwoToThe63", 0x1p63L},
-    FaultRow{"TieUpToTwoToThe63", 0x1.fffffffffffffffep62L},
-    FaultRow{"BelowMostNegative", -0x1.0000000000000002p63L},
-    FaultRow{"NotANumber", std::numeric_limits<long double>::quiet_NaN()},
-    FaultRow{"PlusInfinity", std::numeric_limits<long double>::infinity()},
-    FaultRow{"MinusInfinity", -std::numeric_limits<long double>::infinity()}
+    FaultRow{"TenToTheNineteen", 1e19_x},
+    FaultRow{"TwoToThe63", 0x1p63_x},
+    FaultRow{"TieUpToTwoToThe63", 0x1.fffffffffffffffep62_x},
+    FaultRow{"BelowMostNegative", -0x1.0000000000000002p63_x},
+    FaultRow{"NotANumber", Extended(std::numeric_limits<double>::quiet_NaN())},
+    FaultRow{"PlusInfinity", Extended(std::numeric_limits<double>::infinity())},
+    FaultRow{"MinusInfinity", -Extended(std::numeric_limits<double>::infinity())}
 ), RowName());
 
 } // namespace

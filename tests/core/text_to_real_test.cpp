@@ -16,13 +16,14 @@ namespace {
 
 using testing::IsSameExtended;
 using testing::RowName;
+using testing::operator""_x;
 
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr Extended kInf = Extended(std::numeric_limits<double>::infinity());
 
 struct TextRow {
     std::string name;
     std::string text;
-    long double value;
+    Extended value;
     std::int32_t status;
 };
 
@@ -47,78 +48,79 @@ std::string Zeros(int count)
 }
 
 INSTANTIATE_TEST_SUITE_P(WellFormed, TextToRealTable, ::testing::Values(
-    TextRow{"PupilDecimal", "2.35", 2.35L, 0},
-    TextRow{"PupilNegativeWhole", "-4", -4.0L, 0},
-    TextRow{"PupilThreeDecimals", "12.125", 12.125L, 0},
-    TextRow{"PlusSign", "+3.5", 3.5L, 0},
-    TextRow{"LonePoint", ".", 0.0L, 0},
-    TextRow{"DigitThenPoint", "5.", 5.0L, 0},
-    TextRow{"PointThenDigit", ".5", 0.5L, 0},
-    TextRow{"MinusPointDigit", "-.5", -0.5L, 0},
-    TextRow{"MinusZeroIsNegativeZero", "-0", -0.0L, 0},
-    TextRow{"MinusZeroPointZero", "-0.0", -0.0L, 0},
-    TextRow{"MinusPointIsNegativeZero", "-.", -0.0L, 0},
-    TextRow{"LeadingBlanks", "  12", 12.0L, 0},
-    TextRow{"LeadingZeros", "007", 7.0L, 0},
-    TextRow{"CapitalExponent", "1E-2", 0.01L, 0},
-    TextRow{"ExponentWithPlus", "2.5e+1", 25.0L, 0},
-    TextRow{"ExponentWithoutDigitsBefore", "e5", 0.0L, 0},
-    TextRow{"MinusExponentOnly", "-e5", -0.0L, 0},
-    TextRow{"ExponentBeyondDoubleRange", "1e400", 0x1.b4ec7f91973ff3cap1328L, 0},
+    TextRow{"PupilDecimal", "2.35", 2.35_x, 0},
+    TextRow{"PupilNegativeWhole", "-4", -4.0_x, 0},
+    TextRow{"PupilThreeDecimals", "12.125", 12.125_x, 0},
+    TextRow{"PlusSign", "+3.5", 3.5_x, 0},
+    TextRow{"LonePoint", ".", 0.0_x, 0},
+    TextRow{"DigitThenPoint", "5.", 5.0_x, 0},
+    TextRow{"PointThenDigit", ".5", 0.5_x, 0},
+    TextRow{"MinusPointDigit", "-.5", -0.5_x, 0},
+    TextRow{"MinusZeroIsNegativeZero", "-0", -0.0_x, 0},
+    TextRow{"MinusZeroPointZero", "-0.0", -0.0_x, 0},
+    TextRow{"MinusPointIsNegativeZero", "-.", -0.0_x, 0},
+    TextRow{"LeadingBlanks", "  12", 12.0_x, 0},
+    TextRow{"LeadingZeros", "007", 7.0_x, 0},
+    TextRow{"CapitalExponent", "1E-2", 0.01_x, 0},
+    TextRow{"ExponentWithPlus", "2.5e+1", 25.0_x, 0},
+    TextRow{"ExponentWithoutDigitsBefore", "e5", 0.0_x, 0},
+    TextRow{"MinusExponentOnly", "-e5", -0.0_x, 0},
+    TextRow{"ExponentBeyondDoubleRange", "1e400", 0x1.b4ec7f91973ff3cap1328_x, 0},
     // Products of three rounded powers, not the power nearest to 10^s.
-    TextRow{"ThreeStepScaleUp", "1e4000", 0x1.a3750647fcab18c4p13287L, 0},
-    TextRow{"TwoStepScaleUp", "1e1000", 0x1.e71b63f3ba7b580cp3321L, 0},
-    TextRow{"ThreeStepScaleDown", "1e-4900", 0x1.7769bead75ec52e8p-16278L, 0},
+    TextRow{"ThreeStepScaleUp", "1e4000", 0x1.a3750647fcab18c4p13287_x, 0},
+    TextRow{"TwoStepScaleUp", "1e1000", 0x1.e71b63f3ba7b580cp3321_x, 0},
+    TextRow{"ThreeStepScaleDown", "1e-4900", 0x1.7769bead75ec52e8p-16278_x, 0},
     // Each digit step v * 10 + digit rounds on its own.
-    TextRow{"DigitsBeyond64Bits", "6263457312334903264362493", 0x1.4b95ace1875ff77ep82L, 0},
+    TextRow{"DigitsBeyond64Bits", "6263457312334903264362493", 0x1.4b95ace1875ff77ep82_x, 0},
     TextRow{"ScaleLimitGivesInfinity", "1e5120", kInf, 0},
     TextRow{"ScaleLimitIgnoresZeroDigits", "0e9999", kInf, 0},
     TextRow{"NegativeScaleLimit", "-1e9999", -kInf, 0},
-    TextRow{"BelowScaleLimitGivesZero", "1e-5120", 0.0L, 0},
-    TextRow{"NegativeBelowScaleLimit", "-1e-9999", -0.0L, 0},
-    TextRow{"LongFractionWithoutExponent", "0." + Zeros(299) + "5", 0x1.ac9a7b3b7302f0fcp-995L, 0}
+    TextRow{"BelowScaleLimitGivesZero", "1e-5120", 0.0_x, 0},
+    TextRow{"NegativeBelowScaleLimit", "-1e-9999", -0.0_x, 0},
+    TextRow{"LongFractionWithoutExponent", "0." + Zeros(299) + "5", 0x1.ac9a7b3b7302f0fcp-995_x, 0}
 ), RowName());
 
 // Exponents are 32-bit and wrap; with an exponent, up to 128 digits after
 // the point are counted right and a longer count wraps like a signed byte.
 INSTANTIATE_TEST_SUITE_P(Wrapping, TextToRealTable, ::testing::Values(
-    TextRow{"ExponentWrapsToZero", "1e4294967296", 1.0L, 0},
-    TextRow{"ExponentWrapsToMinusOne", "1e4294967295", 0.1L, 0},
-    TextRow{"ExponentWrapsToMostNegative", "2e2147483648", 0.0L, 0},
+    TextRow{"ExponentWrapsToZero", "1e4294967296", 1.0_x, 0},
+    TextRow{"ExponentWrapsToMinusOne", "1e4294967295", 0.1_x, 0},
+    TextRow{"ExponentWrapsToMostNegative", "2e2147483648", 0.0_x, 0},
     TextRow{"ExponentMinusPointDigitsWraps", "1.5e-2147483648", kInf, 0},
-    TextRow{"FractionOf127DigitsWithExponent", "0." + Zeros(126) + "1e127", 1.0L, 0},
-    TextRow{"FractionOf128DigitsWithExponent", "0." + Zeros(127) + "1e128", 1.0L, 0},
-    TextRow{"FractionOf128DigitsWithSmallerExponent", "0." + Zeros(126) + "25e130", 2500.0L, 0},
-    TextRow{"FractionOf129DigitsWithExponent", "0." + Zeros(128) + "1e-100", 1e27L, 0},
-    TextRow{"FractionOf255DigitsWithExponent", "0." + Zeros(254) + "1e0", 10.0L, 0},
-    TextRow{"FractionOf256DigitsWithExponent", "0." + Zeros(255) + "1e0", 1.0L, 0}
+    TextRow{"FractionOf127DigitsWithExponent", "0." + Zeros(126) + "1e127", 1.0_x, 0},
+    TextRow{"FractionOf128DigitsWithExponent", "0." + Zeros(127) + "1e128", 1.0_x, 0},
+    TextRow{"FractionOf128DigitsWithSmallerExponent", "0." + Zeros(126) + "25e130", 2500.0_x, 0},
+    TextRow{"FractionOf129DigitsWithExponent", "0." + Zeros(128) + "1e-100", 1e27_x, 0},
+    TextRow{"FractionOf255DigitsWithExponent", "0." + Zeros(254) + "1e0", 10.0_x, 0},
+    TextRow{"FractionOf256DigitsWithExponent", "0." + Zeros(255) + "1e0", 1.0_x, 0}
 ), RowName());
 
 // A malformed text gives the digits read before the misfit as one whole
 // number, without sign, point or exponent.
 INSTANTIATE_TEST_SUITE_P(Malformed, TextToRealTable, ::testing::Values(
-    TextRow{"Empty", "", 0.0L, 1},
-    TextRow{"LoneMinus", "-", 0.0L, 2},
-    TextRow{"LonePlus", "+", 0.0L, 2},
-    TextRow{"LoneBlank", " ", 0.0L, 2},
-    TextRow{"TabIsNoBlank", "\t1", 0.0L, 1},
-    TextRow{"TrailingBlank", "12 ", 12.0L, 3},
-    TextRow{"CommaIsNoPoint", "1,5", 1.0L, 2},
-    TextRow{"SecondPoint", "1.2.3", 12.0L, 4},
-    TextRow{"MinusAfterDigit", "5-", 5.0L, 2},
-    TextRow{"MinusAfterSignedDigit", "-3-", 3.0L, 3},
-    TextRow{"LetterAfterFraction", "1.5x", 15.0L, 4},
-    TextRow{"ExponentLetterAtEnd", "2.5e", 25.0L, 5},
-    TextRow{"ExponentSignAtEnd", "1e+", 1.0L, 4},
-    TextRow{"ExponentDigitsAreNotTaken", "12e3x", 12.0L, 5},
-    TextRow{"PointInExponent", "1e5.5", 1.0L, 4},
-    TextRow{"DoubleMinus", "--5", 0.0L, 2},
-    TextRow{"BlankAfterSign", "- 5", 0.0L, 2},
-    TextRow{"LetterFirst", "x1", 0.0L, 1},
-    TextRow{"WindowsLetterAfterDigit", "1\xE8", 1.0L, 2},
-    TextRow{"PointDigitsKeptWithoutScaling", "-0.0625.", 625.0L, 8}
+    TextRow{"Empty", "", 0.0_x, 1},
+    TextRow{"LoneMinus", "-", 0.0_x, 2},
+    TextRow{"LonePlus", "+", 0.0_x, 2},
+    TextRow{"LoneBlank", " ", 0.0_x, 2},
+    TextRow{"TabIsNoBlank", "\t1", 0.0_x, 1},
+    TextRow{"TrailingBlank", "12 ", 12.0_x, 3},
+    TextRow{"CommaIsNoPoint", "1,5", 1.0_x, 2},
+    TextRow{"SecondPoint", "1.2.3", 12.0_x, 4},
+    TextRow{"MinusAfterDigit", "5-", 5.0_x, 2},
+    TextRow{"MinusAfterSignedDigit", "-3-", 3.0_x, 3},
+    TextRow{"LetterAfterFraction", "1.5x", 15.0_x, 4},
+    TextRow{"ExponentLetterAtEnd", "2.5e", 25.0_x, 5},
+    TextRow{"ExponentSignAtEnd", "1e+", 1.0_x, 4},
+    TextRow{"ExponentDigitsAreNotTaken", "12e3x", 12.0_x, 5},
+    TextRow{"PointInExponent", "1e5.5", 1.0_x, 4},
+    TextRow{"DoubleMinus", "--5", 0.0_x, 2},
+    TextRow{"BlankAfterSign", "- 5", 0.0_x, 2},
+    TextRow{"LetterFirst", "x1", 0.0_x, 1},
+    TextRow{"WindowsLetterAfterDigit", "1\xE8", 1.0_x, 2},
+    TextRow{"PointDigitsKeptWithoutScaling", "-0.0625.", 625.0_x, 8}
 ), RowName());
 
+#if KALVEDO_HAS_X87
 TEST(TextToReal, PowersOfTenAreTheNearestExtendedValues)
 {
     // Each power used by the scaling, alone: "1eN" is exactly that constant,
@@ -132,10 +134,11 @@ TEST(TextToReal, PowersOfTenAreTheNearestExtendedValues)
         exponents.push_back(512 * j);
     for (int n : exponents) {
         const std::string text = "1e" + std::to_string(n);
-        EXPECT_TRUE(IsSameExtended(TextToReal(text).value, std::strtold(text.c_str(), nullptr)))
+        EXPECT_TRUE(IsSameExtended(TextToReal(text).value, testing::FromLongDouble(std::strtold(text.c_str(), nullptr))))
             << text;
     }
 }
+#endif
 
 struct FaultRow {
     std::string name;
@@ -172,7 +175,7 @@ TEST(TextToReal, StoringFollowsTheDoubleRange)
 {
     EXPECT_LT(TextToReal("1e4932").value, kInf);
     EXPECT_THROW(Store(TextToReal("1e400").value), FloatingPointFault);
-    EXPECT_TRUE(IsSameExtended(Store(TextToReal("1e-400").value), 0.0L));
+    EXPECT_TRUE(IsSameExtended(Store(TextToReal("1e-400").value), 0.0_x));
     EXPECT_TRUE(IsSameExtended(Store(TextToReal("-1e9999").value), -kInf));
 }
 

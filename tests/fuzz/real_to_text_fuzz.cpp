@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "core/decimal_text.h"
+#include "tests/core/x87_reference.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/reference/decimal_reference.h"
 
@@ -76,7 +77,7 @@ void CheckReadsBack(long double value, std::string_view text, int width, int dec
     Check((number.front() == '-') == static_cast<bool>(std::signbit(value)), "a minus exactly for a set sign bit",
           input);
 
-    kalvedo::TextToRealResult back{0.0L, 0};
+    kalvedo::TextToRealResult back{kalvedo::Extended(0.0), 0};
     try {
         back = kalvedo::TextToReal(number);
     } catch (const FloatingPointFault& fault) {
@@ -88,7 +89,7 @@ void CheckReadsBack(long double value, std::string_view text, int width, int dec
         return;
     }
     Check(back.status == 0, "the text reads back as a well-formed number", input);
-    Check(std::fabs(back.value - value) <= Allowed(value, scientific, width, decimals),
+    Check(std::fabs(kalvedo::x87::LongDoubleOf(back.value.Bits()) - value) <= Allowed(value, scientific, width, decimals),
           "the text reads back close to the value", input);
 }
 
@@ -133,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string text;
     try {
-        text = kalvedo::RealToText(value, width, decimals);
+        text = kalvedo::RealToText(kalvedo::Extended::FromBits(kalvedo::x87::BitsOf(value)), width, decimals);
     } catch (const FloatingPointFault& fault) {
         kalvedo::SetUpFloatingPoint();
         Check(IsKnownFault(fault.kind()), "a fault is one of the three kinds", input);

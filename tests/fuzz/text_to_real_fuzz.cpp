@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "core/decimal_text.h"
+#include "tests/core/x87_reference.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/reference/decimal_reference.h"
 
@@ -32,7 +33,7 @@ namespace {
 struct Reading {
     bool faulted = false;
     FloatingPointFault::Kind fault = FloatingPointFault::Kind::Overflow;
-    TextToRealResult result{0.0L, 0};
+    TextToRealResult result{Extended(0.0), 0};
 };
 
 Reading Read(std::string_view text)
@@ -46,6 +47,12 @@ Reading Read(std::string_view text)
         reading.fault = fault.kind();
     }
     return reading;
+}
+
+// The value read, as the x87 long double it is.
+long double ValueOf(const TextToRealResult& result)
+{
+    return kalvedo::x87::LongDoubleOf(result.value.Bits());
 }
 
 bool SameValue(long double a, long double b)
@@ -62,8 +69,8 @@ bool SameReading(const Reading& plain, const Reading& shifted, int offset, bool 
         return plain.faulted == shifted.faulted && plain.fault == shifted.fault;
     const TextToRealResult& a = plain.result;
     const TextToRealResult& b = shifted.result;
-    const long double expected = negated ? -a.value : a.value;
-    return SameValue(b.value, expected) && b.status == (a.status == 0 ? 0 : a.status + offset);
+    const long double expected = negated ? -ValueOf(a) : ValueOf(a);
+    return SameValue(ValueOf(b), expected) && b.status == (a.status == 0 ? 0 : a.status + offset);
 }
 
 bool IsDigit(char c)
@@ -146,7 +153,7 @@ void CheckAgainstReference(std::string_view text, const Reading& reading)
     try {
         const reference::TextReading expected = reference::ReadText(text);
         Check(!reading.faulted, "no fault where the exact reference has none", text);
-        const reference::Number value = reference::Number::FromLongDouble(reading.result.value);
+        const reference::Number value = reference::Number::FromFloat80(reading.result.value.Bits());
         if (!value.Same(expected.value))
             std::fprintf(stderr, "read %s\nexpected %s\n", value.Describe().c_str(), expected.value.Describe().c_str());
         Check(value.Same(expected.value), "the value of the exact reference", text);
@@ -178,12 +185,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(status == 0 || (status >= 1 && static_cast<std::size_t>(status) <= size + 1),
               "the status is 0 or a position from 1 to length + 1", text);
         if (status == 0) {
-            CheckWellFormed(text, reading.result.value);
+            CheckWellFormed(text, ValueOf(reading.result));
         } else {
             std::uint64_t whole = 0;
             const int digits = MantissaDigits(text, static_cast<std::size_t>(status - 1), whole);
             if (digits <= 19)
-                Check(SameValue(reading.result.value, static_cast<long double>(whole)),
+                Check(SameValue(ValueOf(reading.result), static_cast<long double>(whole)),
                       "a malformed text gives the digits before its misfit as one whole number", text);
         }
     }

@@ -152,6 +152,16 @@ Number Number::FromLongDouble(long double value)
     return NotANumber();
 }
 
+Number Number::FromFloat80(Float80 bits)
+{
+    unsigned char bytes[10];
+    const std::uint64_t significand = bits.Significand();
+    const std::uint16_t signExponent = bits.SignExponent();
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signExponent, 2);
+    return FromExtendedBytes(bytes).value_or(NotANumber());
+}
+
 Number Number::FromDouble(double value)
 {
     const auto bits = std::bit_cast<std::uint64_t>(value);

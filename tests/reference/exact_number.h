@@ -7,6 +7,8 @@
 
 #include <gmpxx.h>
 
+#include "core/float80.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ public:
     // pseudo-denormals, pseudo-infinities, pseudo-NaNs).
     static std::optional<Number> FromExtendedBytes(const unsigned char* bytes);
     static Number FromLongDouble(long double value);
+    // The value of the core's extended type, any NaN for the patterns above.
+    static Number FromFloat80(Float80 bits);
     static Number FromDouble(double value);
     // Exact, for a number that is a double (what Store gives).
     double ToDouble() const;

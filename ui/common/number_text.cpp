@@ -23,7 +23,7 @@ double FieldValue(const QLineEdit* field, std::int32_t* status)
     return Store(read.value);
 }
 
-QString RealToQString(long double value, int width, int decimals)
+QString RealToQString(Extended value, int width, int decimals)
 {
     return QString::fromLatin1(RealToText(value, width, decimals));
 }

@@ -19,6 +19,6 @@ TextToRealResult TextToReal(const QString& text);
 // given, receives the conversion's status.
 double FieldValue(const QLineEdit* field, std::int32_t* status = nullptr);
 
-QString RealToQString(long double value, int width, int decimals);
+QString RealToQString(Extended value, int width, int decimals);
 
 } // namespace kalvedo
