@@ -62,14 +62,31 @@ windows=(
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 libxxf86vm1 fonts-wine
   xvfb xauth openbox xdotool python3-xlib   # the installer test on a virtual screen
 )
+# make web, make web-run, make web-test, make web-bench: the WebAssembly build,
+# its page and its tests in a headless browser. Also adds Debian's source
+# archive to apt's lists, like windows.
+web=(
+  emscripten               # the compiler for WebAssembly (clang, lld, binaryen, Node)
+  node-acorn               # Emscripten's JavaScript tools load it from /usr/share/nodejs
+  cmake ninja-build
+  dpkg-dev                 # dpkg-source unpacks Debian's sources of Qt and libjpeg-turbo
+  perl                     # Qt's header generator
+  qt6-base-dev qt6-base-dev-tools   # moc, rcc and uic of this machine, which Qt for WebAssembly uses
+  qt6-translations-l10n    # Qt's Slovenian texts, built into the page
+  fonts-dejavu-core        # the program's fonts, built into the page
+  python3                  # make web-run serves the page with http.server
+  zip unzip                # the page's zip
+  chromium chromium-driver python3-selenium   # the page's test in a headless browser
+  imagemagick              # the tests compare the browser's pixels with the desktop's
+)
 
 [ $# -gt 0 ] || set -- build headless test
 packages=()
 sources=no
 for wanted in "$@"; do
-  [ "$wanted" != windows ] || sources=yes
+  [ "$wanted" != windows ] && [ "$wanted" != web ] || sources=yes
   case $wanted in
-    build | headless | test | package | fuzz | windows)
+    build | headless | test | package | fuzz | windows | web)
       declare -n group=$wanted
       packages+=("${group[@]}")
       unset -n group
