@@ -152,9 +152,9 @@ web-core-test:
 	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/web/test.sh --core $(BUILD_WEB_CORE)
 
 web-test:
-	@scripts/setup.sh web build
+	@scripts/setup.sh web build test
 	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/web/test.sh $(BUILD_WEB)
 
 web-bench:
-	@scripts/setup.sh web build
+	@scripts/setup.sh web build test
 	@JOBS=$(JOBS) scripts/web/bench.sh $(BUILD_WEB)

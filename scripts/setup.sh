@@ -69,15 +69,15 @@ web=(
   emscripten               # the compiler for WebAssembly (clang, lld, binaryen, Node)
   node-acorn               # Emscripten's JavaScript tools load it from /usr/share/nodejs
   cmake ninja-build
-  dpkg-dev                 # dpkg-source unpacks Debian's sources of Qt and libjpeg-turbo
+  dpkg-dev                 # dpkg-source unpacks Debian's sources of Qt, libjpeg-turbo, GoogleTest and GMP
+  m4 gcc                   # GMP's build, and the programs it makes for itself
   perl                     # Qt's header generator
   qt6-base-dev qt6-base-dev-tools   # moc, rcc and uic of this machine, which Qt for WebAssembly uses
   qt6-translations-l10n    # Qt's Slovenian texts, built into the page
   fonts-dejavu-core        # the program's fonts, built into the page
   python3                  # make web-run serves the page with http.server
-  zip unzip                # the page's zip
   chromium chromium-driver python3-selenium   # the page's test in a headless browser
-  imagemagick              # the tests compare the browser's pixels with the desktop's
+  python3-pil python3-numpy  # the page test reads and compares the browser's pixels
 )
 
 [ $# -gt 0 ] || set -- build headless test
