@@ -7,16 +7,13 @@
 
 #include <emscripten.h>
 
-namespace kalvedo {
-
-namespace {
-
-EM_JS(void, TellThePageKalvedoEnded, (), {
+// JavaScript, run in the page; a C function of the program's own.
+EM_JS(void, kalvedo_tell_the_page_it_ended, (), {
     if (typeof globalThis.kalvedoEnded === "function")
         globalThis.kalvedoEnded();
 });
 
-} // namespace
+namespace kalvedo {
 
 const char* NoDisplayExplanation()
 {
@@ -27,7 +24,7 @@ const char* NoDisplayExplanation()
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
 {
     auto app = std::make_unique<QApplication>(argc, argv);
-    QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, app.get(), [] { TellThePageKalvedoEnded(); });
+    QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, app.get(), [] { kalvedo_tell_the_page_it_ended(); });
     return app;
 }
 

@@ -161,7 +161,7 @@ build_gmp() {
     # ("none"); the programs GMP builds for itself are the build machine's.
     (cd "$build" && emconfigure "$src/configure" --host=none --build="$(gcc -dumpmachine)" \
         --prefix="$gmp_prefix" --enable-cxx --enable-static --disable-shared --disable-assembly \
-        CC=emcc CXX=em++ CC_FOR_BUILD=gcc ABI=32 >&2)
+        CC=emcc CXX=em++ CC_FOR_BUILD=gcc >&2)
     emmake make -C "$build" -j "$jobs" >&2
     rm -rf "$gmp_prefix"
     make -C "$build" install >&2

@@ -214,14 +214,17 @@ def main():
                             STEP_LIMIT, 0.5)
             check(gone, "%s closes" % name)
 
+        # The menu "Kalvedo", opened by a click, has no item chosen yet: the
+        # first Down chooses its first item. Right opens "Naloge" with its
+        # first item chosen.
         menu = at("Ofunkciji1")
-        for name, downs in (("Številske spremenljivke", 0), ("Koordinatni sestem", 1), ("O funkcijah", 2)):
-            opens_and_closes(name, lambda downs=downs: (click(driver, canvas, menu),
-                                                        keys(driver, *([Keys.DOWN] * downs), Keys.ENTER)))
-        for name, downs in (("Presečišče dveh premic", 0), ("Enačba premice skozi dve točki", 1)):
-            opens_and_closes(name, lambda downs=downs: (click(driver, canvas, menu),
-                                                        keys(driver, Keys.DOWN, Keys.DOWN, Keys.DOWN, Keys.RIGHT,
-                                                             *([Keys.DOWN] * downs), Keys.ENTER)))
+        for name, item in (("Številske spremenljivke", 0), ("Koordinatni sestem", 1), ("O funkcijah", 2)):
+            opens_and_closes(name, lambda item=item: (click(driver, canvas, menu),
+                                                      keys(driver, *([Keys.DOWN] * (item + 1)), Keys.ENTER)))
+        for name, item in (("Presečišče dveh premic", 0), ("Enačba premice skozi dve točki", 1)):
+            opens_and_closes(name, lambda item=item: (click(driver, canvas, menu),
+                                                      keys(driver, *([Keys.DOWN] * 4), Keys.RIGHT,
+                                                           *([Keys.DOWN] * item), Keys.ENTER)))
         opens_and_closes("Avtor", lambda: click(driver, canvas, at("Avtor1")))
         opens_and_closes("Izračuni", lambda: click(driver, canvas, at("Izracuni")))
 
