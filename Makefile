@@ -102,7 +102,7 @@ fuzz:
 # The software extended type against the x87 unit, bit for bit, value and
 # fault, on DIFFERENTIAL_OPERATIONS random operations and every pair of edge
 # operands; prints how many it compared. `make test` runs a short sample.
-DIFFERENTIAL_OPERATIONS ?= 40000000
+DIFFERENTIAL_OPERATIONS ?= 100000000
 portable-check: setup
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DBUILD_TESTING=ON -DKALVEDO_WITH_BENCH=ON -DKALVEDO_WERROR=$(WERROR) $(CMAKE_ARGS)

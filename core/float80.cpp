@@ -90,14 +90,29 @@ Float80 RoundToExtended(bool negative, Wide m, std::int32_t top)
 {
     if (m == 0)
         return Float80::Zero(negative);
-    const Rounded r = RoundToGrid(m, top, 64, kExtendedMinUnit);
     const std::uint16_t sign = negative ? Float80::kSignBit : 0;
-    if ((r.whole & Float80::kIntegerBit) == 0)   // subnormal or zero
-        return Float80::FromBits(sign, r.whole);
-    const std::int32_t biased = r.unit + 63 + Float80::kBias;
+    const int shift = CountLeadingZeros(m);
+    std::int32_t biased = top - shift + Float80::kBias;
+    if (biased < 1) {
+        // Subnormal, or normal only once rounded up: the general grid.
+        const Rounded r = RoundToGrid(m, top, 64, kExtendedMinUnit);
+        const bool normal = (r.whole & Float80::kIntegerBit) != 0;
+        return Float80::FromBits(static_cast<std::uint16_t>(sign | (normal ? 1 : 0)), r.whole);
+    }
+    // A normal result: the top 64 bits, rounded by the 64 below them.
+    m <<= shift;
+    auto significand = static_cast<std::uint64_t>(m >> 64);
+    const auto rest = static_cast<std::uint64_t>(m);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    if (rest > kHalf || (rest == kHalf && (significand & 1) != 0)) {
+        if (++significand == 0) {   // carried into a new top bit
+            significand = Float80::kIntegerBit;
+            ++biased;
+        }
+    }
     if (biased >= Float80::kMaxExponent)
         return Float80::Infinity(negative);
-    return Float80::FromBits(static_cast<std::uint16_t>(sign | biased), r.whole);
+    return Float80::FromBits(static_cast<std::uint16_t>(sign | biased), significand);
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "core/float80.h"
@@ -75,9 +77,9 @@ public:
     // The nearest whole number, ties to even; NaN and infinities stay.
     Extended RoundedToWhole() const noexcept;
 
-    friend Extended operator+(Extended a, Extended b);
-    friend Extended operator-(Extended a, Extended b);
-    friend Extended operator*(Extended a, Extended b);
+    friend Extended operator+(Extended a, Extended b) { return Checked(Extended(a.v_ + b.v_), a, b); }
+    friend Extended operator-(Extended a, Extended b) { return Checked(Extended(a.v_ - b.v_), a, b); }
+    friend Extended operator*(Extended a, Extended b) { return Checked(Extended(a.v_ * b.v_), a, b); }
     friend Extended operator/(Extended a, Extended b);
     friend constexpr Extended operator-(Extended a) noexcept { return Extended(-a.v_); }
 
@@ -102,12 +104,92 @@ private:
     static constexpr Number Widen(int v) noexcept { return Float80::FromInt64(v); }
 #endif
     constexpr explicit Extended(Number v) noexcept : v_(v) {}
+    static Extended Checked(Extended r, Extended a, Extended b);
 
     Number v_{};
 };
 
 Extended Sqrt(Extended a);                      // invalid below zero (-0 gives -0)
-Extended Abs(Extended a) noexcept;             // clears the sign bit
+
+// Raises the fault; out of line, so that the checks stay small.
+[[noreturn]] void RaiseFault(FloatingPointFault::Kind kind);
+
+// A NaN out of non-NaN operands means the operation had no value; an infinity
+// out of finite operands means the extended range was exceeded.
+inline Extended Extended::Checked(Extended r, Extended a, Extended b)
+{
+    if (r.IsFinite())
+        return r;
+    if (r.IsNaN() && !a.IsNaN() && !b.IsNaN())
+        RaiseFault(FloatingPointFault::Kind::InvalidOperation);
+    if (!r.IsNaN() && a.IsFinite() && b.IsFinite())
+        RaiseFault(FloatingPointFault::Kind::Overflow);
+    return r;
+}
+
+inline Extended operator/(Extended a, Extended b)
+{
+    if (b == Extended(0)) {
+        if (a == Extended(0))
+            RaiseFault(FloatingPointFault::Kind::InvalidOperation);
+        if (a.IsFinite())
+            RaiseFault(FloatingPointFault::Kind::DivisionByZero);
+    }
+    return Extended::Checked(Extended(a.v_ / b.v_), a, b);
+}
+
+#if KALVEDO_EXTENDED_IN_X87
+
+// The x87 unit: a long double is the extended value itself, its first ten
+// bytes the significand and then sign and exponent.
+inline Extended Extended::FromBits(Float80 bits) noexcept
+{
+    unsigned char bytes[sizeof(long double)] = {};
+    const std::uint64_t significand = bits.Significand();
+    const std::uint16_t signExponent = bits.SignExponent();
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
+    long double v = 0;
+    std::memcpy(&v, bytes, sizeof v);
+    return Extended(v);
+}
+
+inline Float80 Extended::Bits() const noexcept
+{
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &v_, sizeof bytes);
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&signExponent, bytes + sizeof significand, sizeof signExponent);
+    return Float80::FromBits(signExponent, significand);
+}
+
+inline Extended Extended::FromInt64(std::int64_t v) noexcept { return Extended(static_cast<long double>(v)); }
+inline Extended Extended::FromWhole(std::uint64_t v) noexcept { return Extended(static_cast<long double>(v)); }
+inline bool Extended::IsNaN() const noexcept { return std::isnan(v_); }
+inline bool Extended::IsFinite() const noexcept { return std::isfinite(v_); }
+inline bool Extended::SignBit() const noexcept { return std::signbit(v_); }
+inline std::int32_t Extended::BinaryExponent() const noexcept { return std::ilogb(v_); }
+// The environment rounds to nearest with ties to even.
+inline Extended Extended::RoundedToWhole() const noexcept { return Extended(std::nearbyint(v_)); }
+inline Extended Abs(Extended a) noexcept { return Extended(std::fabs(a.v_)); }
+
+#else
+
+// Float80: the same bits computed with integers.
+inline Extended Extended::FromBits(Float80 bits) noexcept { return Extended(bits); }
+inline Float80 Extended::Bits() const noexcept { return v_; }
+inline Extended Extended::FromInt64(std::int64_t v) noexcept { return Extended(Float80::FromInt64(v)); }
+inline Extended Extended::FromWhole(std::uint64_t v) noexcept { return Extended(Float80::FromWhole(v)); }
+inline bool Extended::IsNaN() const noexcept { return v_.IsNaN(); }
+inline bool Extended::IsFinite() const noexcept { return v_.IsFinite(); }
+inline bool Extended::SignBit() const noexcept { return v_.SignBit(); }
+inline std::int32_t Extended::BinaryExponent() const noexcept { return v_.BinaryExponent(); }
+inline Extended Extended::RoundedToWhole() const noexcept { return Extended(v_.RoundedToWhole()); }
+inline Extended Abs(Extended a) noexcept { return Extended(a.v_.Abs()); }
+
+#endif
 
 // Puts the arithmetic into the state every computation expects: extended
 // precision, rounding to nearest even, no pending exception. Done at

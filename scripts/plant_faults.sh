@@ -11,9 +11,12 @@ set -uo pipefail
 
 faults=(
   "ties rounded to even|core/decimal_text.cpp|s/if (digits_\[pos + 1\] < '5')/if (digits_[pos + 1] < '5' || (digits_[pos + 1] == '5' \&\& (digits_[pos] - '0') % 2 == 0))/"
-  "17 significant digits, not 18|core/decimal_text.cpp|s/NearestWhole(m \* kTenToThe\[17\])/NearestWhole(m * kTenToThe[16]) * 10/"
+  "17 significant digits, not 18|core/decimal_text.cpp|s/NearestWhole(m \* Extended::FromBits(kTenToThe\[17\]))/NearestWhole(m * Extended::FromBits(kTenToThe[16])) * 10/"
   "a digit lost past 2^64|core/decimal_text.cpp|s/inExtended_ = true;/inExtended_ = true; return;/"
-  "a wrong power-of-ten entry|core/decimal_text.cpp|s/1e23L,/1e23,/"
+  "a wrong power-of-ten entry|core/powers_of_ten.h|s/0xA968163F0A57B400),  \/\/ 10^23$/0xA968163F0A57B000),  \/\/ 10^23/"
+  "extended tie rounded away from even|core/float80.cpp|s/if (rest > kHalf || (rest == kHalf \&\& (significand \& 1) != 0))/if (rest >= kHalf)/"
+  "extended subnormal flushed to zero|core/float80.cpp|s/return Float80::FromBits(static_cast<std::uint16_t>(sign | (normal ? 1 : 0)), r.whole);/return Float80::Zero(negative);/"
+  "division's sticky bit dropped|core/float80.cpp|s/        if (twice != y.significand)/        if (false)/"
   "x-axis crossing loses its sign|core/line.cpp|s/Store(-Extended(line.n) \/ line.k)/Store(Extended(line.n) \/ line.k)/"
   "line's right end from the left|ui/explorer/Unit1.cpp|s/LineTo(kBoxSize, BoxRow(Y2))/LineTo(kBoxSize, BoxRow(Y1))/"
   "marker hidden after Počisti until a field changes|ui/explorer/Unit1.cpp|s/    PBox1->Refresh();/    PBox1->Refresh(); Tocka->hide();/;s/    Tocka->SetLeft(MarkerLeft(TX));/    Tocka->show(); Tocka->SetLeft(MarkerLeft(TX));/"
@@ -49,7 +52,7 @@ fuzz() {
   local name=$1 caught=""
   rm -rf "$tree/build-fuzz/fuzz-corpus" "$tree/build-fuzz/fuzz-failures"
   "$root/scripts/fuzz.sh" "$tree/build-fuzz" "$seconds" > "$log/fuzz-$name.log" 2>&1
-  for target in text_to_real real_to_text; do
+  for target in text_to_real real_to_text extended; do
     if grep -q '^property failed' "$tree/build-fuzz/$target.log"; then
       caught+="$target: $(grep -m1 '^property failed' "$tree/build-fuzz/$target.log" | cut -d: -f2- | sed 's/^ //'); "
     elif grep -qE 'ERROR: libFuzzer|ERROR: AddressSanitizer|runtime error' "$tree/build-fuzz/$target.log"; then

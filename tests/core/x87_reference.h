@@ -30,6 +30,10 @@ inline std::string HexText(Float80 v)
 
 #if KALVEDO_HAS_X87
 
+#include <cfloat>
+
+static_assert(LDBL_MANT_DIG == 64, "long double must be the x87 extended type with a 64-bit mantissa");
+
 namespace kalvedo::x87 {
 
 using testing::HexText;
