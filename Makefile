@@ -145,7 +145,7 @@ web:
 web-run:
 	@scripts/setup.sh web
 	@[ -f $(BUILD_WEB)/kalvedo.wasm ] || $(MAKE) --no-print-directory web
-	@python3 scripts/web/serve.py $(BUILD_WEB) --port $(WEB_PORT)
+	@/usr/bin/python3 scripts/web/serve.py $(BUILD_WEB) --port $(WEB_PORT)
 
 web-core-test:
 	@scripts/setup.sh web

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Kalvedo's web page against the least Qt Widgets program's (the floor).
 
     bench/web_bench.py BUILD_WEB [RUNS]

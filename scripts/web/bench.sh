@@ -10,4 +10,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 page=$1
 KALVEDO_WEB_FLOOR=ON "$root/scripts/web/build.sh" "$page" web-page web-floor
-python3 "$root/bench/web_bench.py" "$page" "${2:-7}"
+/usr/bin/python3 "$root/bench/web_bench.py" "$page" "${2:-7}"

@@ -13,6 +13,7 @@
 #   scripts/web/deps.sh            build what is missing, print the path
 #   scripts/web/deps.sh --core     only what the number core's tests need
 #                                  (GoogleTest, GMP), and print their path
+#   scripts/web/deps.sh --qt, --jpeg   only that library, and print the path
 #   scripts/web/deps.sh --print    only print the path
 set -euo pipefail
 
@@ -170,14 +171,14 @@ build_gmp() {
 }
 
 mode=${1:-all}
-if [ "$mode" != --print ] && [ "$mode" != --qt ]; then
+if [ "$mode" = all ] || [ "$mode" = --core ]; then
     [ -f "$gtest_prefix/.complete" ] || timed build_gtest
     [ -f "$gmp_prefix/.complete" ] || timed build_gmp
 fi
 if [ "$mode" = all ] || [ "$mode" = --qt ]; then
     [ -f "$qt_prefix/.complete" ] || timed build_qt
 fi
-if [ "$mode" = all ]; then
+if [ "$mode" = all ] || [ "$mode" = --jpeg ]; then
     [ -f "$jpeg_prefix/.complete" ] || timed build_jpeg
 fi
 if [ "$mode" = --core ]; then

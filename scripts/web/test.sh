@@ -25,4 +25,4 @@ core_tests "$page-core"
 # The desktop program, offscreen, whose graph the browser's must match.
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "${JOBS:-$(nproc)}" --target kalvedo_desktop_graph
-python3 "$root/tests/web/page_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
+/usr/bin/python3 "$root/tests/web/page_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Kalvedo's web page in a headless Chromium, driven as a pupil drives it.
 
     tests/web/page_test.py --page BUILD_WEB --desktop kalvedo_desktop_graph [--shots DIR]
