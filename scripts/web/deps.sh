@@ -39,7 +39,7 @@ newest_source() {
 # uic build it. A recipe's number goes up when it changes in a way that
 # needs a new build.
 qt_version=$(dpkg-query -W -f '${source:Version}' qt6-base-dev) qt_recipe=1
-jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=1
+jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=2
 gtest_version=$(newest_source googletest) gtest_recipe=1
 gmp_version=$(newest_source gmp) gmp_recipe=1
 
@@ -131,8 +131,12 @@ build_jpeg() {
     say "libjpeg-turbo for WebAssembly into $jpeg_prefix"
     rm -rf "$cache/build/libjpeg-turbo"
     # The author picture is decoded once; the portable C code is enough.
+    # CMake's check_type_size() reads the sizes off the program it builds,
+    # which Emscripten turns into JavaScript, and gets them wrong; a
+    # WebAssembly size_t and unsigned long are 4 bytes.
     cmake_recipe "$src" "$cache/build/libjpeg-turbo" "$jpeg_prefix" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4 \
         -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
 }
 

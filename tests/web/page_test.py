@@ -168,6 +168,15 @@ def main():
     server, address = start_server(page)
     driver = start_browser(profile)
     try:
+        # A browser without WebAssembly is told so, in Slovenian.
+        hidden = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": "delete globalThis.WebAssembly;"})
+        driver.get(address)
+        message = driver.find_element(By.ID, "kalvedo-message").text
+        check(state(driver) == "failed" and "WebAssembly" in message and "brskalnik" in message,
+              "without WebAssembly the page says so: " + message.replace("\n", " "))
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": hidden["identifier"]})
+
         driver.get(address)
         check(driver.execute_script("return document.documentElement.lang") == "sl", "the page is in Slovenian")
         check(driver.title == "Kalvedo", "the page is titled Kalvedo")
