@@ -30,9 +30,10 @@ else
     targets=("${@:-web-page}")
 fi
 # Libraries and packages are looked for only in the WebAssembly prefixes.
+# Optimised for size: every pupil downloads the program.
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}" \
     -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${KALVEDO_WEB_TESTS:-OFF}" -DKALVEDO_WITH_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${KALVEDO_WEB_TESTS:-OFF}" -DKALVEDO_WITH_BENCH=OFF \
     -DKALVEDO_TEST_PACKAGING=OFF -DKALVEDO_WERROR="${WERROR:-OFF}" -DKALVEDO_WEB_FLOOR="${KALVEDO_WEB_FLOOR:-OFF}"
 for target in "${targets[@]}"; do
     cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "$target"
