@@ -1,6 +1,8 @@
 // Helpers shared by the number core tests.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -30,7 +32,20 @@ inline Extended operator""_x(long double v)
     return FromLongDouble(v);
 #else
     const auto high = static_cast<double>(v);
-    return Extended(high) + Extended(static_cast<double>(v - high));
+    if (!std::isinf(high) || std::isinf(v))
+        return Extended(high) + Extended(static_cast<double>(v - high));
+    // Beyond the double range (1e4000_x): the extended value is built from
+    // the literal's binary exponent and its leading 64 bits, rounded to
+    // nearest even, as the compiler rounds an x87 literal.
+    int exponent = 0;
+    const long double fraction = std::frexp(std::fabs(v), &exponent); // in [0.5, 1)
+    long double leading = std::nearbyint(std::ldexp(fraction, 64));
+    if (leading == std::ldexp(1.0L, 64)) {
+        leading = std::ldexp(1.0L, 63);
+        ++exponent;
+    }
+    const auto signExponent = static_cast<std::uint16_t>((v < 0 ? 0x8000 : 0) | (exponent - 1 + 16383));
+    return Extended::FromBits(Float80::FromBits(signExponent, static_cast<std::uint64_t>(leading)));
 #endif
 }
 
