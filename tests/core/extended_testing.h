@@ -1,6 +1,7 @@
 // Helpers shared by the number core tests.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,11 +33,12 @@ inline Extended operator""_x(long double v)
     return FromLongDouble(v);
 #else
     const auto high = static_cast<double>(v);
-    if (!std::isinf(high) || std::isinf(v))
+    const long double size = std::fabs(v);
+    if (!(size > DBL_MAX && !std::isinf(v)) && !(size != 0 && size < DBL_MIN))
         return Extended(high) + Extended(static_cast<double>(v - high));
-    // Beyond the double range (1e4000_x): the extended value is built from
-    // the literal's binary exponent and its leading 64 bits, rounded to
-    // nearest even, as the compiler rounds an x87 literal.
+    // Beyond the normal doubles (1e4000_x, 0x1.77p-16278_x): the extended
+    // value is built from the literal's binary exponent and its leading 64
+    // bits, rounded to nearest even, as the compiler rounds an x87 literal.
     int exponent = 0;
     const long double fraction = std::frexp(std::fabs(v), &exponent); // in [0.5, 1)
     long double leading = std::nearbyint(std::ldexp(fraction, 64));
