@@ -23,7 +23,7 @@ if [ $core = yes ]; then
     options=(-DKALVEDO_WITH_UI=OFF -DCMAKE_TOOLCHAIN_FILE="$root/cmake/emscripten-node.cmake")
     targets=("${@:-all}")
 else
-    prefixes=$("$root/scripts/web/deps.sh")
+    prefixes=$("$root/scripts/web/deps.sh" --program)
     qt=${prefixes%%;*}
     options=(-DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
              -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/emscripten-node.cmake" -DKALVEDO_WEB_PAGE="$page")

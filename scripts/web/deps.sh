@@ -13,6 +13,8 @@
 #   scripts/web/deps.sh            build what is missing, print the path
 #   scripts/web/deps.sh --core     only what the number core's tests need
 #                                  (GoogleTest, GMP), and print their path
+#   scripts/web/deps.sh --program  only what the program needs (Qt,
+#                                  libjpeg-turbo), and print their path
 #   scripts/web/deps.sh --qt, --jpeg   only that library, and print the path
 #   scripts/web/deps.sh --print    only print the path
 set -euo pipefail
@@ -181,14 +183,16 @@ if [ "$mode" = all ] || [ "$mode" = --core ]; then
     [ -f "$gtest_prefix/.complete" ] || timed build_gtest
     [ -f "$gmp_prefix/.complete" ] || timed build_gmp
 fi
-if [ "$mode" = all ] || [ "$mode" = --qt ]; then
+if [ "$mode" = all ] || [ "$mode" = --program ] || [ "$mode" = --qt ]; then
     [ -f "$qt_prefix/.complete" ] || timed build_qt
 fi
-if [ "$mode" = all ] || [ "$mode" = --jpeg ]; then
+if [ "$mode" = all ] || [ "$mode" = --program ] || [ "$mode" = --jpeg ]; then
     [ -f "$jpeg_prefix/.complete" ] || timed build_jpeg
 fi
 if [ "$mode" = --core ]; then
     printf '%s;%s\n' "$gtest_prefix" "$gmp_prefix"
+elif [ "$mode" = --program ]; then
+    printf '%s;%s\n' "$qt_prefix" "$jpeg_prefix"
 else
     printf '%s;%s;%s;%s\n' "$qt_prefix" "$jpeg_prefix" "$gtest_prefix" "$gmp_prefix"
 fi
