@@ -35,7 +35,9 @@ newest_source() {
 # Qt's source is the very version of this machine's Qt, whose moc, rcc and
 # uic build it; the others are Debian 12's newest. A recipe's number goes
 # up when it changes in a way that needs a new build.
-qt_version=$(dpkg-query -W -f '${source:Version}' qt6-base-dev) qt_recipe=4
+# (This machine's own architecture: Qt's files for another one may be
+# installed beside them.)
+qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)") qt_recipe=4
 jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=1
 gtest_version=$(newest_source googletest) gtest_recipe=1
 gmp_version=$(newest_source gmp) gmp_recipe=1
