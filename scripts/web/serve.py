@@ -60,8 +60,11 @@ def main():
         print(f"Port {args.port} is taken; using {port}.")
     print(f"Kalvedo: http://127.0.0.1:{port}/  (Ctrl+C ends)", flush=True)
 
+    # Ctrl+C and SIGTERM end it, also when it was started where SIGINT is
+    # ignored (in the background of a script).
     def stop(signum, frame):
         raise KeyboardInterrupt
+    signal.signal(signal.SIGINT, stop)
     signal.signal(signal.SIGTERM, stop)
     try:
         server.serve_forever()
