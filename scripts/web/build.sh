@@ -30,9 +30,11 @@ else
     targets=("${@:-web-page}")
 fi
 # Libraries and packages are looked for only in the WebAssembly prefixes.
-# Optimised for size: every pupil downloads the program.
+# Optimised for size: every pupil downloads the program. This machine's rcc
+# would compress resources with zstd, which Qt for WebAssembly is built
+# without.
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}" \
-    -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" \
+    -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" -DCMAKE_AUTORCC_OPTIONS=--no-zstd \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${KALVEDO_WEB_TESTS:-OFF}" -DKALVEDO_WITH_BENCH=OFF \
     -DKALVEDO_TEST_PACKAGING=OFF -DKALVEDO_WERROR="${WERROR:-OFF}" -DKALVEDO_WEB_FLOOR="${KALVEDO_WEB_FLOOR:-OFF}"
 for target in "${targets[@]}"; do
