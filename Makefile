@@ -66,7 +66,7 @@ package: build
 
 clean:
 	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WIN) $(BUILD_WIN_CORE) \
-	  $(BUILD_ARM64) $(BUILD_ARM64_CORE)
+	  $(BUILD_ARM64) $(BUILD_ARM64_CORE) $(BUILD_WEB) $(BUILD_WEB_CORE)
 
 # Windows, cross-built with MinGW-w64: `make windows` makes
 # $(BUILD_WIN)/kalvedo-<version>-windows-x64.zip and -setup.exe; `make
@@ -146,3 +146,37 @@ screenshots:
 	cmake -S . -B $(BUILD_REL) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 	cmake --build $(BUILD_REL) -j $(JOBS) --target kalvedo_screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD_REL)/bench/kalvedo_screenshots docs/screenshots
+
+# Kalvedo in a web browser, built for WebAssembly with Debian's Emscripten:
+# `make web` writes the page to $(BUILD_WEB)/ and $(BUILD_WEB)/kalvedo-<version>-web.zip;
+# `make web-run` serves it on 127.0.0.1; `make web-test` runs the core's
+# tests under Node and the page in a headless Chromium; `make web-bench`
+# weighs the page and times its first paint. Qt and the other libraries are
+# built once from Debian's sources, into ~/.cache/kalvedo/web.
+# `make web-core-test` builds and runs under Node only the number core's
+# and the reference's tests, which need no Qt.
+.PHONY: web web-run web-test web-core-test web-bench
+BUILD_WEB ?= build-web
+BUILD_WEB_CORE ?= build-web-core
+WEB_PORT ?= 8080
+
+web:
+	@scripts/setup.sh web
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/web/build.sh $(BUILD_WEB)
+
+web-run:
+	@scripts/setup.sh web
+	@[ -f $(BUILD_WEB)/kalvedo.wasm ] || $(MAKE) --no-print-directory web
+	@/usr/bin/python3 scripts/web/serve.py $(BUILD_WEB) --port $(WEB_PORT)
+
+web-core-test:
+	@scripts/setup.sh web
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/web/test.sh --core $(BUILD_WEB_CORE)
+
+web-test:
+	@scripts/setup.sh web build test
+	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/web/test.sh $(BUILD_WEB)
+
+web-bench:
+	@scripts/setup.sh web build test
+	@JOBS=$(JOBS) scripts/web/bench.sh $(BUILD_WEB)

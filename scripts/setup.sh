@@ -91,14 +91,31 @@ arm64=(
   binfmt-support           # starts arm64 programs in that root through QEMU
   fonts-dejavu-core        # the windows' fonts in the offscreen tests
 )
+# make web, make web-run, make web-test, make web-bench: the WebAssembly build,
+# its page and its tests in a headless browser. Also adds Debian's source
+# archive to apt's lists, like windows.
+web=(
+  emscripten               # the compiler for WebAssembly (clang, lld, binaryen, Node)
+  node-acorn               # Emscripten's JavaScript tools load it from /usr/share/nodejs
+  cmake ninja-build
+  dpkg-dev                 # dpkg-source unpacks Debian's sources of Qt, libjpeg-turbo, GoogleTest and GMP
+  m4 gcc                   # GMP's build, and the programs it makes for itself
+  perl                     # Qt's header generator
+  qt6-base-dev qt6-base-dev-tools   # moc, rcc and uic of this machine, which Qt for WebAssembly uses
+  qt6-translations-l10n    # Qt's Slovenian texts, built into the page
+  fonts-dejavu-core        # the program's fonts, built into the page
+  python3                  # make web-run serves the page with http.server
+  chromium chromium-driver python3-selenium   # the page's test in a headless browser
+  python3-pil python3-numpy  # the page test reads and compares the browser's pixels
+)
 
 [ $# -gt 0 ] || set -- build headless test
 packages=()
 sources=no
 for wanted in "$@"; do
-  [ "$wanted" != windows ] || sources=yes
+  [ "$wanted" != windows ] && [ "$wanted" != web ] || sources=yes
   case $wanted in
-    build | headless | test | package | fuzz | windows | arm64 | arm64-core)
+    build | headless | test | package | fuzz | windows | arm64 | arm64-core | web)
       declare -n group=${wanted//-/_}
       packages+=("${group[@]}")
       unset -n group

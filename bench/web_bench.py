@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+"""Kalvedo's web page against the least Qt Widgets program's (the floor).
+
+    bench/web_bench.py BUILD_WEB [RUNS]
+
+For each page: the bytes of its files, as they are and gzip-compressed
+(level 9, as a web server compresses them on the way), and the time from
+the start of loading the page to the first frame Qt draws on its canvas,
+the median of RUNS loads in a headless Chromium, each with a new profile,
+so nothing is kept from an earlier visit. The first frame is the first
+WebGL draw call on the page, seen by a small script the browser runs in
+the page before the page's own.
+"""
+import gzip
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+WATCH_FIRST_DRAW = """
+(() => {
+  const original = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...args) {
+    const context = original.apply(this, args);
+    if (context && !context.__kalvedoWatched && typeof context.drawArrays === "function") {
+      context.__kalvedoWatched = true;
+      for (const name of ["drawArrays", "drawElements"]) {
+        const draw = context[name].bind(context);
+        context[name] = (...drawArgs) => {
+          if (window.__kalvedoFirstDraw === undefined) window.__kalvedoFirstDraw = performance.now();
+          return draw(...drawArgs);
+        };
+      }
+    }
+    return context;
+  };
+})();
+"""
+
+
+def sizes(folder, files):
+    raw = packed = 0
+    for name in files:
+        data = open(os.path.join(folder, name), "rb").read()
+        raw += len(data)
+        packed += len(gzip.compress(data, 9))
+    return raw, packed
+
+
+def first_draw(address):
+    profile = tempfile.mkdtemp(prefix="kalvedo-bench-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + profile, "--window-size=1280,900", "--force-device-scale-factor=1",
+                     "--enable-unsafe-swiftshader", "--use-angle=swiftshader"):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    try:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_FIRST_DRAW})
+        driver.get(address)
+        end = time.monotonic() + 300
+        while time.monotonic() < end:
+            value = driver.execute_script("return window.__kalvedoFirstDraw")
+            if value is not None:
+                return value / 1000
+            time.sleep(0.05)
+        raise SystemExit("no frame was drawn on " + address)
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    page = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 7
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts/web/serve.py"), page, "--port", "18180"],
+                              stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    while "http://" not in line:
+        line = server.stdout.readline()
+    address = line.split()[1]
+    try:
+        pages = {
+            "Kalvedo": (page, address, ["index.html", "qtloader.js", "kalvedo.js", "kalvedo.wasm", "kalvedo-64.png"]),
+            "floor": (os.path.join(page, "floor"), address + "floor/",
+                      ["index.html", "qtloader.js", "minimal_window.js", "minimal_window.wasm", "kalvedo-64.png"]),
+        }
+        times = {name: [] for name in pages}
+        for _ in range(runs):  # alternating, so that both meet the same load
+            for name, (_, url, _) in pages.items():
+                times[name].append(first_draw(url))
+        print("%-8s %12s %12s %18s" % ("page", "bytes", "gzip bytes", "first frame (s)"))
+        figures = {}
+        for name, (folder, _, files) in pages.items():
+            raw, packed = sizes(folder, files)
+            median = statistics.median(times[name])
+            figures[name] = (raw, packed, median)
+            print("%-8s %12d %12d %8.2f (%.2f–%.2f)" % (name, raw, packed, median, min(times[name]), max(times[name])))
+        k, f = figures["Kalvedo"], figures["floor"]
+        print("Kalvedo / floor: %.2f × the bytes, %.2f × gzip, %.2f × the time to the first frame"
+              % (k[0] / f[0], k[1] / f[1], k[2] / f[2]))
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,198 @@
+#!/bin/bash
+# Builds, once, what the WebAssembly build of Kalvedo links against, each
+# from Debian's own source package with Debian's Emscripten:
+#   Qt 6.4.2 (Core, Gui, Widgets, Test, OpenGL; the wasm platform, static,
+#   with asyncify so that a dialog's exec() waits as on the desktop), and
+#   libjpeg-turbo (static) for the author page, and for the tests, which
+#   run under Node, GoogleTest and GMP (static; the exact reference the
+#   tests judge the core by).
+# Everything is kept under $KALVEDO_WEB_CACHE (~/.cache/kalvedo/web), one
+# folder per library, version, recipe and Emscripten version, so a later
+# run only checks that the folders are there. Prints the CMAKE_PREFIX_PATH.
+#
+#   scripts/web/deps.sh            build what is missing, print the path
+#   scripts/web/deps.sh --core     only what the number core's tests need
+#                                  (GoogleTest, GMP), and print their path
+#   scripts/web/deps.sh --program  only what the program needs (Qt,
+#                                  libjpeg-turbo), and print their path
+#   scripts/web/deps.sh --qt, --jpeg   only that library, and print the path
+#   scripts/web/deps.sh --print    only print the path
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/web/env.sh"
+cache=$kalvedo_web_cache
+jobs=${JOBS:-$(nproc)}
+toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+# The newest version of a Debian source package apt knows.
+newest_source() {
+    local newest="" version
+    while read -r version; do
+        if [ -z "$newest" ] || dpkg --compare-versions "$version" gt "$newest"; then
+            newest=$version
+        fi
+    done < <(apt-cache showsrc "$1" | sed -n 's/^Version: //p')
+    [ -n "$newest" ] || { echo "apt knows no source of $1: run scripts/setup.sh web" >&2; exit 1; }
+    printf '%s\n' "$newest"
+}
+
+# Qt's source is the very version of this machine's Qt, whose moc, rcc and
+# uic build it. A recipe's number goes up when it changes in a way that
+# needs a new build.
+# (This machine's own architecture: Qt's files for another one may be
+# installed beside them.)
+qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)") qt_recipe=1
+jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=2
+gtest_version=$(newest_source googletest) gtest_recipe=1
+gmp_version=$(newest_source gmp) gmp_recipe=1
+
+folder() { printf '%s/%s' "$cache" "$(printf '%s' "$*" | tr '+:~ ' '-..-')"; }
+compiler=$(dpkg-query -W -f '${Version}' emscripten)
+qt_prefix=$(folder qt "${qt_version#*:}" r$qt_recipe emscripten "$compiler")
+jpeg_prefix=$(folder libjpeg-turbo "${jpeg_version#*:}" r$jpeg_recipe emscripten "$compiler")
+gtest_prefix=$(folder googletest "${gtest_version#*:}" r$gtest_recipe emscripten "$compiler")
+gmp_prefix=$(folder gmp "${gmp_version#*:}" r$gmp_recipe emscripten "$compiler")
+
+say() { printf '\n== %s\n' "$*" >&2; }
+
+# Unpacks Debian's source package $1 at version $2 (with Debian's patches)
+# into $cache/src and prints the folder.
+debian_source() {
+    local package=$1 version=$2 dir
+    mkdir -p "$cache/src"
+    dir=$cache/src/$package-${version#*:}
+    if [ ! -d "$dir" ]; then
+        say "Debian source of $package $version"
+        (cd "$cache/src" && apt-get source --download-only "$package=$version" >&2)
+        rm -rf "$dir.tmp"
+        (cd "$cache/src" && dpkg-source -x --no-copy "${package}_${version#*:}.dsc" "$dir.tmp" >&2)
+        mv "$dir.tmp" "$dir"
+    fi
+    printf '%s\n' "$dir"
+}
+
+# Applies Kalvedo's patches scripts/web/patches/<name>-*.patch to a source
+# folder once (each leaves a mark beside it).
+patch_source() {
+    local name=$1 src=$2 patch
+    for patch in "$root"/scripts/web/patches/"$name"-*.patch; do
+        [ -f "$patch" ] || continue
+        [ -f "$src/.kalvedo-$(basename "$patch")" ] && continue
+        say "Patching $name: $(basename "$patch")"
+        patch -d "$src" -p1 --forward <"$patch" >&2
+        touch "$src/.kalvedo-$(basename "$patch")"
+    done
+}
+
+timed() {
+    local start=$SECONDS
+    "$@"
+    say "$(basename "$1") took $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
+}
+
+cmake_recipe() {
+    local src=$1 build=$2 prefix=$3
+    shift 3
+    cmake -S "$src" -B "$build" -G Ninja "$@" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" >&2
+    cmake --build "$build" -j "$jobs" >&2
+    rm -rf "$prefix"
+    cmake --install "$build" >&2
+    touch "$prefix/.complete"
+    rm -rf "$build"
+}
+
+build_qt() {
+    local src
+    src=$(debian_source qt6-base "$qt_version")
+    patch_source qt "$src"
+    say "Qt for WebAssembly into $qt_prefix"
+    # Only what Kalvedo uses; Qt for WebAssembly is static and draws
+    # through WebGL, so OpenGL stays. No threads: asyncify (the device
+    # option) lets exec() wait for an answer on the browser's one thread.
+    # Third-party code comes from the copies in Debian's own source.
+    # A build that stopped half-way goes on from where it is.
+    cmake_recipe "$src" "$cache/build/qt" "$qt_prefix" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1 \
+        -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_thread=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+        -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
+        -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+        -DFEATURE_pkg_config=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_doubleconversion=OFF
+}
+
+build_jpeg() {
+    local src
+    src=$(debian_source libjpeg-turbo "$jpeg_version")
+    say "libjpeg-turbo for WebAssembly into $jpeg_prefix"
+    rm -rf "$cache/build/libjpeg-turbo"
+    # The author picture is decoded once; the portable C code is enough.
+    # CMake's check_type_size() reads the sizes off the program it builds,
+    # which Emscripten turns into JavaScript, and gets them wrong; a
+    # WebAssembly size_t and unsigned long are 4 bytes.
+    cmake_recipe "$src" "$cache/build/libjpeg-turbo" "$jpeg_prefix" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4 \
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF
+}
+
+build_gtest() {
+    local src
+    src=$(debian_source googletest "$gtest_version")
+    say "GoogleTest for WebAssembly into $gtest_prefix"
+    rm -rf "$cache/build/googletest"
+    # Tests run single-threaded under Node; a failed check throws nothing.
+    cmake_recipe "$src" "$cache/build/googletest" "$gtest_prefix" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=ON
+}
+
+build_gmp() {
+    local src build
+    src=$(debian_source gmp "$gmp_version")
+    build=$cache/build/gmp
+    rm -rf "$build"
+    mkdir -p "$build"
+    say "GMP for WebAssembly into $gmp_prefix"
+    # Debian's source has no manual, and its patch takes doc/ out of
+    # configure.ac and Makefile.am for autoreconf; the same change, made to
+    # the generated files, spares that step (as for Windows).
+    sed -i 's| doc/Makefile||; /"doc\/Makefile")/d' "$src/configure"
+    sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' "$src/Makefile.in"
+    # Generic C code for a 32-bit machine GMP does not know by name
+    # ("none"); the programs GMP builds for itself are the build machine's.
+    (cd "$build" && emconfigure "$src/configure" --host=none --build="$(gcc -dumpmachine)" \
+        --prefix="$gmp_prefix" --enable-cxx --enable-static --disable-shared --disable-assembly \
+        CC=emcc CXX=em++ CC_FOR_BUILD=gcc >&2)
+    emmake make -C "$build" -j "$jobs" >&2
+    rm -rf "$gmp_prefix"
+    make -C "$build" install >&2
+    touch "$gmp_prefix/.complete"
+    rm -rf "$build"
+}
+
+mode=${1:-all}
+if [ "$mode" = all ] || [ "$mode" = --core ]; then
+    [ -f "$gtest_prefix/.complete" ] || timed build_gtest
+    [ -f "$gmp_prefix/.complete" ] || timed build_gmp
+fi
+if [ "$mode" = all ] || [ "$mode" = --program ] || [ "$mode" = --qt ]; then
+    [ -f "$qt_prefix/.complete" ] || timed build_qt
+fi
+if [ "$mode" = all ] || [ "$mode" = --program ] || [ "$mode" = --jpeg ]; then
+    [ -f "$jpeg_prefix/.complete" ] || timed build_jpeg
+fi
+if [ "$mode" = --core ]; then
+    printf '%s;%s\n' "$gtest_prefix" "$gmp_prefix"
+elif [ "$mode" = --program ]; then
+    printf '%s;%s\n' "$qt_prefix" "$jpeg_prefix"
+else
+    printf '%s;%s;%s;%s\n' "$qt_prefix" "$jpeg_prefix" "$gtest_prefix" "$gmp_prefix"
+fi

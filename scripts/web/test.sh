@@ -1,0 +1,28 @@
+#!/bin/bash
+# Kalvedo's tests for the web build.
+#
+#   scripts/web/test.sh --core BUILD_DIR   the number core's and the reference's
+#                                          tests, built for WebAssembly and run
+#                                          under Node
+#   scripts/web/test.sh BUILD_DIR          those (in BUILD_DIR-core), then the
+#                                          page in BUILD_DIR in a headless Chromium
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/web/env.sh"
+
+core_tests() {
+    KALVEDO_WEB_TESTS=ON "$root/scripts/web/build.sh" --core "$1"
+    (cd "$1/cmake" && ctest --output-on-failure -j "${JOBS:-$(nproc)}")
+}
+
+if [ "$1" = --core ]; then
+    core_tests "$2"
+    exit
+fi
+page=$1
+core_tests "$page-core"
+"$root/scripts/web/build.sh" "$page"
+# The desktop program, offscreen, whose graph the browser's must match.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j "${JOBS:-$(nproc)}" --target kalvedo_desktop_graph
+/usr/bin/python3 "$root/tests/web/page_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"

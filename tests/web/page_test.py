@@ -1,0 +1,279 @@
+#!/usr/bin/python3
+"""Kalvedo's web page in a headless Chromium, driven as a pupil drives it.
+
+    tests/web/page_test.py --page BUILD_WEB --desktop kalvedo_desktop_graph [--shots DIR]
+
+Serves the page with scripts/web/serve.py, loads it, waits for the main
+window's first paint, types K and N into their fields with real key events,
+presses "Nariši" and compares the graph's pixels with those of the desktop
+program for the same keys (kalvedo_desktop_graph, offscreen). Then opens
+every window from the menu (and "Izračuni") and closes it, ends the program
+through "Zapri", and checks that a reload with the server stopped still
+starts Kalvedo, from what the service worker keeps. Screenshots are left in
+--shots (BUILD_WEB/test-shots by default).
+"""
+import argparse
+import io
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import numpy
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+K, N = "-1.5", "2"
+# Patient limits for a loaded machine; nothing here measures speed.
+LOAD_LIMIT = 180
+STEP_LIMIT = 30
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def start_server(page):
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts/web/serve.py"), page, "--port", "18080"],
+                              stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    while line and "http://" not in line:
+        line = server.stdout.readline()
+    address = re.search(r"http://127\.0\.0\.1:\d+/", line)
+    if not address:
+        server.kill()
+        raise SystemExit("the page server printed no address")
+    return server, address.group(0)
+
+
+def stop_server(server):
+    server.send_signal(signal.SIGINT)
+    server.wait(timeout=30)
+
+
+def start_browser(profile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + profile, "--window-size=1280,900", "--force-device-scale-factor=1",
+                     # Qt draws through WebGL, which a machine without a GPU
+                     # gets from Chromium's software renderer.
+                     "--enable-unsafe-swiftshader", "--use-angle=swiftshader"):
+        options.add_argument(argument)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def shot(driver):
+    image = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    return numpy.asarray(image)
+
+
+def save(driver, shots, name):
+    Image.fromarray(shot(driver)).save(os.path.join(shots, name + ".png"))
+
+
+def wait_for(condition, limit, step=0.25):
+    end = time.monotonic() + limit
+    while time.monotonic() < end:
+        value = condition()
+        if value is not None and value is not False:
+            return value
+        time.sleep(step)
+    return None
+
+
+def find(screen, part):
+    """The top-left corner (x, y) where `part` lies in `screen` exactly, or None."""
+    height, width = part.shape[:2]
+    first = part[0].tobytes()
+    for y in range(screen.shape[0] - height + 1):
+        row = screen[y].tobytes()
+        start = row.find(first)
+        while start >= 0:
+            if start % 3 == 0:
+                x = start // 3
+                if x + width <= screen.shape[1] and numpy.array_equal(screen[y:y + height, x:x + width], part):
+                    return x, y
+            start = row.find(first, start + 1)
+    return None
+
+
+def state(driver):
+    return driver.execute_script("return document.body.dataset.state")
+
+
+def click(driver, canvas, at):
+    # Offsets from the canvas's centre, which is where Selenium starts.
+    size = canvas.size
+    ActionChains(driver).move_to_element_with_offset(
+        canvas, at[0] - size["width"] // 2, at[1] - size["height"] // 2).click().perform()
+
+
+def keys(driver, *sequence):
+    chain = ActionChains(driver)
+    for key in sequence:
+        chain.send_keys(key)
+    chain.perform()
+
+
+def alt(driver, letter):
+    ActionChains(driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
+
+
+def changed_area(before, after):
+    """The bounding box (width, height) of the pixels that differ."""
+    differ = numpy.any(before != after, axis=2)
+    if not differ.any():
+        return 0, 0
+    ys, xs = numpy.nonzero(differ)
+    return xs.max() - xs.min() + 1, ys.max() - ys.min() + 1
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--desktop", required=True)
+    parser.add_argument("--shots")
+    args = parser.parse_args()
+    page = os.path.abspath(args.page)
+    shots = args.shots or os.path.join(page, "test-shots")
+    os.makedirs(shots, exist_ok=True)
+
+    desktop = tempfile.mkdtemp(prefix="kalvedo-desktop-")
+    subprocess.run([args.desktop, desktop, K, N], check=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+    empty = numpy.asarray(Image.open(os.path.join(desktop, "empty.png")).convert("RGB"))
+    drawn = numpy.asarray(Image.open(os.path.join(desktop, "drawn.png")).convert("RGB"))
+    places = {}
+    with open(os.path.join(desktop, "places.txt")) as lines:
+        for line in lines:
+            name, x, y = line.split()
+            places[name] = (int(x), int(y))
+
+    profile = tempfile.mkdtemp(prefix="kalvedo-chromium-")
+    server, address = start_server(page)
+    driver = start_browser(profile)
+    try:
+        # A browser without WebAssembly is told so, in Slovenian.
+        hidden = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": "delete globalThis.WebAssembly;"})
+        driver.get(address)
+        message = driver.find_element(By.ID, "kalvedo-message").text
+        check(state(driver) == "failed" and "WebAssembly" in message and "brskalnik" in message,
+              "without WebAssembly the page says so: " + message.replace("\n", " "))
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": hidden["identifier"]})
+
+        driver.get(address)
+        check(driver.execute_script("return document.documentElement.lang") == "sl", "the page is in Slovenian")
+        check(driver.title == "Kalvedo", "the page is titled Kalvedo")
+        running = wait_for(lambda: state(driver) in ("running", "failed") and state(driver), LOAD_LIMIT)
+        if not check(running == "running", "Kalvedo starts in the page (state: %s)" % running):
+            print(driver.find_element(By.ID, "kalvedo-message").text)
+            return
+        canvas = driver.find_element(By.ID, "kalvedo-canvas")
+        # The first paint: the graph as the desktop program first shows it.
+        corner = wait_for(lambda: find(shot(driver), empty), LOAD_LIMIT, 0.5)
+        save(driver, shots, "first-paint")
+        if not check(corner is not None, "the main window is painted with the desktop's graph, pixel for pixel"):
+            return
+        at = lambda name: (corner[0] + places[name][0], corner[1] + places[name][1])
+        screen = shot(driver)
+        check(abs(at("Client")[0] - screen.shape[1] / 2) <= 2,
+              "the main window is centred in the page (its middle at %d of %d)" % (at("Client")[0], screen.shape[1]))
+
+        # K and N, typed key by key: the field is clicked, its text selected
+        # with End and Shift+Home (no characters, so the key filter lets
+        # them pass), then typed over.
+        for field, text in (("EditK", K), ("EditN", N)):
+            click(driver, canvas, at(field))
+            keys(driver, Keys.END)
+            ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.HOME).key_up(Keys.SHIFT).perform()
+            keys(driver, text)
+        click(driver, canvas, at("BNarisi"))
+        drawn_at = wait_for(lambda: find(shot(driver), drawn), STEP_LIMIT, 0.5)
+        save(driver, shots, "drawn")
+        check(drawn_at == corner, "after typing k = %s, n = %s and Nariši the graph equals the desktop's" % (K, N))
+
+        # Every window, opened and closed. Each opens over the main window
+        # (a large changed area); Escape closes it and the screen is as
+        # before, but for the blinking caret of the focused field.
+        def opens_and_closes(name, open_it):
+            before = shot(driver)
+            open_it()
+            area = wait_for(lambda: (lambda a: a if a[0] > 150 and a[1] > 100 else None)(
+                changed_area(before, shot(driver))), STEP_LIMIT, 0.5)
+            save(driver, shots, "window-" + name)
+            check(area is not None, "%s opens (%s)" % (name, area))
+            keys(driver, Keys.ESCAPE)
+            gone = wait_for(lambda: (lambda a: a[0] < 60 and a[1] < 60)(changed_area(before, shot(driver))),
+                            STEP_LIMIT, 0.5)
+            check(gone, "%s closes" % name)
+
+        # The menu "Kalvedo", opened by a click, has no item chosen yet: the
+        # first Down chooses its first item. Right opens "Naloge" with its
+        # first item chosen.
+        menu = at("Ofunkciji1")
+        for name, item in (("Številske spremenljivke", 0), ("Koordinatni sestem", 1), ("O funkcijah", 2)):
+            opens_and_closes(name, lambda item=item: (click(driver, canvas, menu),
+                                                      keys(driver, *([Keys.DOWN] * (item + 1)), Keys.ENTER)))
+        for name, item in (("Presečišče dveh premic", 0), ("Enačba premice skozi dve točki", 1)):
+            opens_and_closes(name, lambda item=item: (click(driver, canvas, menu),
+                                                      keys(driver, *([Keys.DOWN] * 4), Keys.RIGHT,
+                                                           *([Keys.DOWN] * item), Keys.ENTER)))
+        opens_and_closes("Avtor", lambda: click(driver, canvas, at("Avtor1")))
+        opens_and_closes("Izračuni", lambda: click(driver, canvas, at("Izracuni")))
+
+        # "Zapri", answered "&Yes" with Enter: the program ends and the page
+        # says so.
+        click(driver, canvas, at("Zapri1"))
+        time.sleep(1)
+        save(driver, shots, "confirm-exit")
+        keys(driver, Keys.ENTER)
+        ended = wait_for(lambda: state(driver) == "ended", STEP_LIMIT)
+        message = driver.find_element(By.ID, "kalvedo-message").text
+        save(driver, shots, "ended")
+        check(ended and "Kalvedo je končal" in message and "F5" in message,
+              "after Zapri and Yes the page says that Kalvedo has ended and how to start it again")
+
+        # Offline: the server stops, the page is loaded again.
+        check(wait_for(lambda: driver.execute_script(
+            "return !!(navigator.serviceWorker && navigator.serviceWorker.controller)"), STEP_LIMIT) is not None
+              or wait_for(lambda: driver.execute_script(
+                  "return navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))"), STEP_LIMIT),
+              "the service worker is active")
+        stop_server(server)
+        server = None
+        driver.refresh()
+        running = wait_for(lambda: state(driver) in ("running", "failed") and state(driver), LOAD_LIMIT)
+        offline = running == "running" and wait_for(lambda: find(shot(driver), empty), LOAD_LIMIT, 0.5)
+        save(driver, shots, "offline")
+        check(bool(offline), "with the server stopped a reload still starts Kalvedo")
+    finally:
+        driver.quit()
+        if server:
+            stop_server(server)
+        shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(desktop, ignore_errors=True)
+    print("screenshots in", shots)
+
+
+if __name__ == "__main__":
+    main()
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        sys.exit(1)
+    print("page test passed")
