@@ -4,13 +4,16 @@
     tests/web/page_test.py --page BUILD_WEB --desktop kalvedo_desktop_graph [--shots DIR]
 
 Serves the page with scripts/web/serve.py, loads it, waits for the main
-window's first paint, types K and N into their fields with real key events,
-presses "Nariši" and compares the graph's pixels with those of the desktop
-program for the same keys (kalvedo_desktop_graph, offscreen). Then opens
-every window from the menu (and "Izračuni") and closes it, ends the program
-through "Zapri", and checks that a reload with the server stopped still
-starts Kalvedo, from what the service worker keeps. Screenshots are left in
---shots (BUILD_WEB/test-shots by default).
+window's first paint, types k, n and T's coordinates into their fields with
+real key events, chooses a colour, presses "Nariši" and compares the graph's
+pixels, the equation's and the verdict's with those of the desktop program
+for the same keys (kalvedo_desktop_graph, offscreen, with fonts drawn as the
+browser's Qt draws them: unhinted-fonts.conf). A letter typed into a field
+is refused with its message box. Then opens every window from the menu (and
+"Izračuni") and closes it, ends the program through "Zapri", and checks that
+a reload with the server stopped still starts Kalvedo, from what the service
+worker keeps. Screenshots are left in --shots (BUILD_WEB/test-shots by
+default).
 """
 import argparse
 import io
@@ -32,7 +35,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-K, N = "-1.5", "2"
+# T = (2, -1) lies on y = -1.5·x + 2; the colour is the third of the four.
+K, N, TX, TY, COLOUR = "-1.5", "2", "2", "-1", "2"
 # Patient limits for a loaded machine; nothing here measures speed.
 LOAD_LIMIT = 180
 STEP_LIMIT = 30
@@ -155,9 +159,11 @@ def main():
     os.makedirs(shots, exist_ok=True)
 
     desktop = tempfile.mkdtemp(prefix="kalvedo-desktop-")
-    subprocess.run([args.desktop, desktop, K, N], check=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
-    empty = numpy.asarray(Image.open(os.path.join(desktop, "empty.png")).convert("RGB"))
-    drawn = numpy.asarray(Image.open(os.path.join(desktop, "drawn.png")).convert("RGB"))
+    fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unhinted-fonts.conf")
+    subprocess.run([args.desktop, desktop, K, N, TX, TY, COLOUR], check=True,
+                   env={**os.environ, "QT_QPA_PLATFORM": "offscreen", "FONTCONFIG_FILE": fonts})
+    picture = lambda name: numpy.asarray(Image.open(os.path.join(desktop, name + ".png")).convert("RGB"))
+    empty, drawn, equation, verdict = (picture(name) for name in ("empty", "drawn", "equation", "verdict"))
     places = {}
     with open(os.path.join(desktop, "places.txt")) as lines:
         for line in lines:
@@ -195,18 +201,39 @@ def main():
         check(abs(at("Client")[0] - screen.shape[1] / 2) <= 2,
               "the main window is centred in the page (its middle at %d of %d)" % (at("Client")[0], screen.shape[1]))
 
-        # K and N, typed key by key: the field is clicked, its text selected
-        # with End and Shift+Home (no characters, so the key filter lets
-        # them pass), then typed over.
-        for field, text in (("EditK", K), ("EditN", N)):
+        # A letter is refused with the fields' message box; Enter closes it
+        # and the field keeps its text.
+        click(driver, canvas, at("EditK"))
+        before = shot(driver)
+        keys(driver, "a")
+        box = wait_for(lambda: (lambda a: a if a[0] > 150 and a[1] > 60 else None)(
+            changed_area(before, shot(driver))), STEP_LIMIT, 0.5)
+        save(driver, shots, "refused-key")
+        check(box is not None, "a letter typed into k is refused with a message box (%s)" % (box,))
+        keys(driver, Keys.ENTER)
+        check(wait_for(lambda: find(shot(driver), empty) == corner, STEP_LIMIT, 0.5),
+              "Enter closes the message box, and the graph is as before")
+
+        # k, n and T, typed key by key: the field is clicked, its text
+        # selected with End and Shift+Home (no characters, so the key filter
+        # lets them pass), then typed over. A colour, then "Nariši".
+        for field, text in (("EditK", K), ("EditN", N), ("EditTX", TX), ("EditTY", TY)):
             click(driver, canvas, at(field))
             keys(driver, Keys.END)
             ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.HOME).key_up(Keys.SHIFT).perform()
             keys(driver, text)
+        click(driver, canvas, at("Colour"))
         click(driver, canvas, at("BNarisi"))
         drawn_at = wait_for(lambda: find(shot(driver), drawn), STEP_LIMIT, 0.5)
         save(driver, shots, "drawn")
-        check(drawn_at == corner, "after typing k = %s, n = %s and Nariši the graph equals the desktop's" % (K, N))
+        check(drawn_at == corner, "after k = %s, n = %s, T = (%s, %s), a colour and Nariši the graph equals the desktop's"
+              % (K, N, TX, TY))
+        screen = shot(driver)
+        for name, label in (("LabelEnacba", equation), ("LTocka", verdict)):
+            x, y = at(name)
+            height, width = label.shape[:2]
+            check(numpy.array_equal(screen[y:y + height, x:x + width], label),
+                  "%s shows the desktop's text in the desktop's colours" % name)
 
         # Every window, opened and closed. Each opens over the main window
         # (a large changed area); Escape closes it and the screen is as

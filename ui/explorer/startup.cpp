@@ -67,7 +67,9 @@ void CreateForms()
     CreateForm(Presecisce_premic, Kalvedo);
     CreateForm(Enacba_premice, Kalvedo);
     CreateForm(FIzracuni, Kalvedo);
-    Kalvedo->show();
+    // At its designed size and place: show() would let a platform's default
+    // state for main windows (full screen in a web browser) override them.
+    Kalvedo->setVisible(true);
 }
 
 void DestroyForms()
