@@ -140,6 +140,7 @@ struct NumberParts {
     bool negative = false;
     bool hasExponent = false;
     std::uint32_t exponent = 0;     // wraps like a 32-bit register
+    std::size_t start = 0;          // where the number begins, after blanks and sign
     std::int32_t status = 0;
 };
 
@@ -177,6 +178,7 @@ NumberParts ReadNumber(std::string_view text)
     while (in.Skip(' ')) {
     }
     parts.negative = in.SkipSign();
+    parts.start = static_cast<std::size_t>(in.Position() - 1);
     bool wellFormed = !in.AtEnd();  // something must follow blanks and sign
     if (wellFormed) {
         ReadDigits(in, parts, false);
@@ -205,6 +207,13 @@ std::int32_t ScaleExponent(const NumberParts& parts)
             ? static_cast<std::int32_t>(parts.pointDigits)
             : static_cast<std::int8_t>(static_cast<std::uint8_t>(parts.pointDigits & 0xFF));
     return WrappingSub(static_cast<std::int32_t>(parts.exponent), pointDigits);
+}
+
+// The value of a well-formed text's parts.
+Extended ValueOf(const NumberParts& parts)
+{
+    const Extended value = ScaleByPowerOfTen(parts.digits.Value(), ScaleExponent(parts));
+    return parts.negative ? -value : value;
 }
 
 // ---------------------------------------------------------------------------
@@ -424,14 +433,18 @@ std::optional<std::int64_t> WholeInRange(Extended whole)
 TextToRealResult TextToReal(std::string_view text)
 {
     const NumberParts parts = ReadNumber(text);
-    if (parts.status != 0) {
-        // A malformed text gives its digits read so far as one whole number.
-        return {parts.digits.Value(), parts.status};
+    if (parts.status == 0)
+        return {ValueOf(parts), 0, static_cast<std::int32_t>(text.size())};
+    // A malformed text means what the pupil sees of it. Before its misfit
+    // the text is well-formed or ends too early (after an "e" or the
+    // exponent's sign), so a few characters less give its longest
+    // well-formed beginning; nothing but blanks and a sign is none.
+    for (auto length = static_cast<std::size_t>(parts.status - 1); length > parts.start; --length) {
+        const NumberParts beginning = ReadNumber(text.substr(0, length));
+        if (beginning.status == 0)
+            return {ValueOf(beginning), parts.status, static_cast<std::int32_t>(length)};
     }
-    Extended value = ScaleByPowerOfTen(parts.digits.Value(), ScaleExponent(parts));
-    if (parts.negative)
-        value = -value;
-    return {value, 0};
+    return {Extended(0), parts.status, 0};
 }
 
 std::string RealToText(Extended value, int width, int decimals)

@@ -95,29 +95,56 @@ INSTANTIATE_TEST_SUITE_P(Wrapping, TextToRealTable, ::testing::Values(
     TextRow{"FractionOf256DigitsWithExponent", "0." + Zeros(255) + "1e0", 1.0_x, 0}
 ), RowName());
 
-// A malformed text gives the digits read before the misfit as one whole
-// number, without sign, point or exponent.
-INSTANTIATE_TEST_SUITE_P(Malformed, TextToRealTable, ::testing::Values(
-    TextRow{"Empty", "", 0.0_x, 1},
-    TextRow{"LoneMinus", "-", 0.0_x, 2},
-    TextRow{"LonePlus", "+", 0.0_x, 2},
-    TextRow{"LoneBlank", " ", 0.0_x, 2},
-    TextRow{"TabIsNoBlank", "\t1", 0.0_x, 1},
-    TextRow{"TrailingBlank", "12 ", 12.0_x, 3},
-    TextRow{"CommaIsNoPoint", "1,5", 1.0_x, 2},
-    TextRow{"SecondPoint", "1.2.3", 12.0_x, 4},
-    TextRow{"MinusAfterDigit", "5-", 5.0_x, 2},
-    TextRow{"MinusAfterSignedDigit", "-3-", 3.0_x, 3},
-    TextRow{"LetterAfterFraction", "1.5x", 15.0_x, 4},
-    TextRow{"ExponentLetterAtEnd", "2.5e", 25.0_x, 5},
-    TextRow{"ExponentSignAtEnd", "1e+", 1.0_x, 4},
-    TextRow{"ExponentDigitsAreNotTaken", "12e3x", 12.0_x, 5},
-    TextRow{"PointInExponent", "1e5.5", 1.0_x, 4},
-    TextRow{"DoubleMinus", "--5", 0.0_x, 2},
-    TextRow{"BlankAfterSign", "- 5", 0.0_x, 2},
-    TextRow{"LetterFirst", "x1", 0.0_x, 1},
-    TextRow{"WindowsLetterAfterDigit", "1\xE8", 1.0_x, 2},
-    TextRow{"PointDigitsKeptWithoutScaling", "-0.0625.", 625.0_x, 8}
+// A malformed text gives the value of its longest well-formed beginning,
+// the part the pupil reads as a number; with none, zero. The status still
+// points at the first misfit.
+struct MalformedRow {
+    std::string name;
+    std::string text;
+    Extended value;
+    std::int32_t status;
+    std::int32_t used; // characters of the beginning that gives the value
+};
+
+void PrintTo(const MalformedRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class MalformedTable : public ::testing::TestWithParam<MalformedRow> {};
+
+TEST_P(MalformedTable, GivesItsLongestWellFormedBeginning)
+{
+    const MalformedRow& row = GetParam();
+    const TextToRealResult result = TextToReal(row.text);
+    EXPECT_TRUE(IsSameExtended(result.value, row.value)) << "text \"" << row.text << "\"";
+    EXPECT_EQ(result.status, row.status) << "text \"" << row.text << "\"";
+    EXPECT_EQ(result.used, row.used) << "text \"" << row.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Malformed, MalformedTable, ::testing::Values(
+    MalformedRow{"Empty", "", 0.0_x, 1, 0},
+    MalformedRow{"LoneMinus", "-", 0.0_x, 2, 0},
+    MalformedRow{"LonePlus", "+", 0.0_x, 2, 0},
+    MalformedRow{"LoneBlank", " ", 0.0_x, 2, 0},
+    MalformedRow{"TabIsNoBlank", "\t1", 0.0_x, 1, 0},
+    MalformedRow{"TrailingBlank", "12 ", 12.0_x, 3, 2},
+    MalformedRow{"CommaIsNoPoint", "1,5", 1.0_x, 2, 1},
+    MalformedRow{"SecondPoint", "1.2.3", 1.2_x, 4, 3},
+    MalformedRow{"StrayPointAtEnd", "0.5.", 0.5_x, 4, 3},
+    MalformedRow{"MinusAfterDigit", "5-", 5.0_x, 2, 1},
+    MalformedRow{"MinusAfterSignedDigit", "-3-", -3.0_x, 3, 2},
+    MalformedRow{"LetterAfterFraction", "1.5x", 1.5_x, 4, 3},
+    MalformedRow{"ExponentLetterAtEnd", "2.5e", 2.5_x, 5, 3},
+    MalformedRow{"ExponentSignAtEnd", "1e+", 1.0_x, 4, 1},
+    MalformedRow{"ExponentTakenBeforeMisfit", "12e3x", 12000.0_x, 5, 4},
+    MalformedRow{"PointInExponent", "1e5.5", 100000.0_x, 4, 3},
+    MalformedRow{"DoubleMinus", "--5", 0.0_x, 2, 0},
+    MalformedRow{"BlankAfterSign", "- 5", 0.0_x, 2, 0},
+    MalformedRow{"LetterFirst", "x1", 0.0_x, 1, 0},
+    MalformedRow{"WindowsLetterAfterDigit", "1\xE8", 1.0_x, 2, 1},
+    MalformedRow{"NegativeFractionWithStrayPoint", "-0.0625.", -0.0625_x, 8, 7},
+    MalformedRow{"BlanksKeptInFront", "  7x", 7.0_x, 4, 3}
 ), RowName());
 
 #if KALVEDO_HAS_X87
