@@ -226,7 +226,9 @@ TextReading ReadText(std::string_view text)
     if (misfit >= 0) {
         // Malformed: the value of the longest beginning that reads as a
         // well-formed text, tried from the longest down; zero when none does.
-        for (long n = misfit; n > start; --n) {
+        // A text that ends too early has its misfit at its end: the beginning
+        // is then shorter than the whole text.
+        for (long n = std::min(misfit, length - 1); n > start; --n) {
             const TextReading beginning = ReadText(text.substr(0, static_cast<std::size_t>(n)));
             if (beginning.status == 0)
                 return {beginning.value, static_cast<std::int32_t>(misfit + 1)};
