@@ -144,10 +144,14 @@ struct NumberParts {
     std::int32_t status = 0;
 };
 
-void ReadDigits(TextCursor& in, NumberParts& parts, bool afterPoint)
+// Without `valued` only the form is followed and the digits are skipped,
+// so that nothing can fault.
+void ReadDigits(TextCursor& in, NumberParts& parts, bool afterPoint, bool valued)
 {
     while (in.AtDigit()) {
-        parts.digits.Add(in.Take());
+        const char digit = in.Take();
+        if (valued)
+            parts.digits.Add(digit);
         if (afterPoint)
             ++parts.pointDigits;
     }
@@ -171,7 +175,7 @@ bool ReadExponent(TextCursor& in, NumberParts& parts)
 }
 
 // Follows the syntax; on a misfit, stops there with the status set.
-NumberParts ReadNumber(std::string_view text)
+NumberParts ReadNumber(std::string_view text, bool valued = true)
 {
     NumberParts parts;
     TextCursor in(text);
@@ -181,9 +185,9 @@ NumberParts ReadNumber(std::string_view text)
     parts.start = static_cast<std::size_t>(in.Position() - 1);
     bool wellFormed = !in.AtEnd();  // something must follow blanks and sign
     if (wellFormed) {
-        ReadDigits(in, parts, false);
+        ReadDigits(in, parts, false, valued);
         if (in.Skip('.'))
-            ReadDigits(in, parts, true);
+            ReadDigits(in, parts, true, valued);
         wellFormed = ReadExponent(in, parts) && in.AtEnd();
     }
     if (!wellFormed)
@@ -445,6 +449,17 @@ TextToRealResult TextToReal(std::string_view text)
             return {ValueOf(beginning), parts.status, static_cast<std::int32_t>(length)};
     }
     return {Extended(0), parts.status, 0};
+}
+
+NumberTextCheck CheckNumberText(std::string_view text)
+{
+    NumberTextCheck check{ReadNumber(text, false).status == 0, std::nullopt};
+    try {
+        check.value = TextToReal(text).value;
+    } catch (const FloatingPointFault&) {
+        SetUpFloatingPoint();
+    }
+    return check;
 }
 
 std::string RealToText(Extended value, int width, int decimals)

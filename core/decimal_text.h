@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ struct TextToRealResult {
 // raise the overflow fault when the digits or the scaling leave the extended
 // range.
 TextToRealResult TextToReal(std::string_view text);
+
+// Whether a text is a well-formed number, and the value the program uses
+// for it (TextToReal's). The text's form is always known; the value is
+// empty when reading it faults, which this check catches.
+struct NumberTextCheck {
+    bool wellFormed;
+    std::optional<Extended> value;
+};
+NumberTextCheck CheckNumberText(std::string_view text);
 
 // The fixed form with `decimals` digits after the point, at least `width`
 // characters (blanks in front); the scientific form for magnitudes of 2^120

@@ -2,6 +2,7 @@
 // malformed texts, the scaling by powers of ten, and the overflow faults.
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -196,6 +197,46 @@ INSTANTIATE_TEST_SUITE_P(Overflow, TextToRealFault, ::testing::Values(
     FaultRow{"NegativeScaleBeyondExtendedRange", "-1e4933"},
     FaultRow{"DigitsBeyondExtendedRange", "1" + Zeros(4933)},
     FaultRow{"MalformedDigitsBeyondExtendedRange", "1" + Zeros(4933) + "x"}
+), RowName());
+
+// What a number field tells the pupil about its text: whether it is a
+// well-formed number and which value is used; a text whose value faults
+// still has a known form.
+struct CheckRow {
+    std::string name;
+    std::string text;
+    bool wellFormed;
+    std::optional<Extended> value;
+};
+
+void PrintTo(const CheckRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class NumberTextCheckTable : public ::testing::TestWithParam<CheckRow> {};
+
+TEST_P(NumberTextCheckTable, TellsFormAndValueUsed)
+{
+    const CheckRow& row = GetParam();
+    const NumberTextCheck check = CheckNumberText(row.text);
+    EXPECT_EQ(check.wellFormed, row.wellFormed);
+    ASSERT_EQ(check.value.has_value(), row.value.has_value());
+    if (row.value) {
+        EXPECT_TRUE(IsSameExtended(*check.value, *row.value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, NumberTextCheckTable, ::testing::Values(
+    CheckRow{"Decimal", "2.35", true, 2.35_x},
+    CheckRow{"LonePoint", ".", true, 0.0_x},
+    CheckRow{"SecondPoint", "1.2.3", false, 1.2_x},
+    CheckRow{"TrailingMinus", "-3-", false, -3.0_x},
+    CheckRow{"Empty", "", false, 0.0_x},
+    CheckRow{"NoWellFormedBeginning", "--5", false, 0.0_x},
+    CheckRow{"DigitsBeyondExtendedRange", "1" + Zeros(4933), true, std::nullopt},
+    CheckRow{"MalformedDigitsBeyondExtendedRange", "1" + Zeros(4933) + "x", false, std::nullopt},
+    CheckRow{"ScaleBeyondExtendedRange", "1e4933", true, std::nullopt}
 ), RowName());
 
 TEST(TextToReal, StoringFollowsTheDoubleRange)
