@@ -178,6 +178,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reading reading = Read(text);
     CheckAgainstReference(text, reading);
 
+    // The fields' check agrees with the reading: the same value, or none
+    // when reading faults, and well-formed exactly for the status 0.
+    const kalvedo::NumberTextCheck check = kalvedo::CheckNumberText(text);
+    Check(check.value.has_value() != reading.faulted, "the check has a value exactly when reading does not fault",
+          text);
+    if (check.value && !reading.faulted) {
+        Check(check.wellFormed == (reading.result.status == 0), "the check's form is the reading's", text);
+        Check(SameValue(kalvedo::ToX87(check.value->Bits()), ValueOf(reading.result)),
+              "the check's value is the reading's", text);
+    }
+
     if (reading.faulted) {
         Check(reading.fault == FloatingPointFault::Kind::Overflow, "reading faults only with an overflow", text);
     } else {

@@ -123,7 +123,8 @@ NumberField::NumberField(const QString& name, const QString& spinnerName, QPoint
 void NumberField::SetAccessibleNames(const QString& name)
 {
     setAccessibleName(name);
-    description_ = QStringLiteral("Vpiši število. Tipki gor in dol ga spremenita v naslednje večje ali manjše celo število.");
+    description_ =
+        QStringLiteral("Vpiši število. Tipki gor in dol ga spremenita v naslednje večje ali manjše celo število.");
     ShowWhetherWellFormed();
     spinner_->setAccessibleName(name + QStringLiteral(": puščici"));
     spinner_->UpArrow()->setAccessibleName(name + QStringLiteral(": za 1 več"));
