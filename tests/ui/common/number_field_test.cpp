@@ -91,6 +91,7 @@ private slots:
     void pasteIsNotFiltered();
     void spinnerSteps_data();
     void spinnerSteps();
+    void spinnerReportsATextItCannotRead();
     void malformedTextIsMarked_data();
     void malformedTextIsMarked();
     void upAndDownKeysStep();
@@ -278,6 +279,26 @@ void NumberFieldTest::spinnerSteps()
         const Label* equation = target->window() == Kalvedo ? Kalvedo->LabelEnacba : Presecisce_premic->Enacba1;
         QTEST(equation->text(), "equation");
     }));
+}
+
+// A text whose value leaves the extended range cannot be stepped from: the
+// step reports the fault as the window's handler does, and the text stays.
+void NumberFieldTest::spinnerReportsATextItCannotRead()
+{
+    const QString huge = QStringLiteral("1") + QString(4933, QLatin1Char('0'));
+    {
+        MessageBoxes boxes;
+        PasteOver(field_, huge);
+    }
+    QSignalSpy changes(field_, &NumberField::Changed);
+    MessageBoxes boxes;
+    QTest::mouseClick(field_->Spinner()->UpArrow(), Qt::LeftButton);
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(field_->text(), huge);
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!Description(field_).contains(QStringLiteral("ni pravilno")));
 }
 
 void NumberFieldTest::malformedTextIsMarked_data()
