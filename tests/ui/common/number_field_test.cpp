@@ -1,6 +1,7 @@
 // The number field under the pupil's keys and mouse, mostly on the main
-// window's k field: the keystroke filter, the spinner, entering the field,
-// Alt and AltGr, its context menu, and the change notification.
+// window's k field: the keystroke filter, the spinner, the look and
+// description of a malformed text, entering the field, Alt and AltGr, its
+// context menu, and the change notification.
 #include <QAccessible>
 #include <QImage>
 #include <QMenu>
