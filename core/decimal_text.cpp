@@ -140,13 +140,18 @@ struct NumberParts {
     bool negative = false;
     bool hasExponent = false;
     std::uint32_t exponent = 0;     // wraps like a 32-bit register
+    std::size_t start = 0;          // where the number begins, after blanks and sign
     std::int32_t status = 0;
 };
 
-void ReadDigits(TextCursor& in, NumberParts& parts, bool afterPoint)
+// Without `valued` only the form is followed and the digits are skipped,
+// so that nothing can fault.
+void ReadDigits(TextCursor& in, NumberParts& parts, bool afterPoint, bool valued)
 {
     while (in.AtDigit()) {
-        parts.digits.Add(in.Take());
+        const char digit = in.Take();
+        if (valued)
+            parts.digits.Add(digit);
         if (afterPoint)
             ++parts.pointDigits;
     }
@@ -170,18 +175,19 @@ bool ReadExponent(TextCursor& in, NumberParts& parts)
 }
 
 // Follows the syntax; on a misfit, stops there with the status set.
-NumberParts ReadNumber(std::string_view text)
+NumberParts ReadNumber(std::string_view text, bool valued = true)
 {
     NumberParts parts;
     TextCursor in(text);
     while (in.Skip(' ')) {
     }
     parts.negative = in.SkipSign();
+    parts.start = static_cast<std::size_t>(in.Position() - 1);
     bool wellFormed = !in.AtEnd();  // something must follow blanks and sign
     if (wellFormed) {
-        ReadDigits(in, parts, false);
+        ReadDigits(in, parts, false, valued);
         if (in.Skip('.'))
-            ReadDigits(in, parts, true);
+            ReadDigits(in, parts, true, valued);
         wellFormed = ReadExponent(in, parts) && in.AtEnd();
     }
     if (!wellFormed)
@@ -205,6 +211,13 @@ std::int32_t ScaleExponent(const NumberParts& parts)
             ? static_cast<std::int32_t>(parts.pointDigits)
             : static_cast<std::int8_t>(static_cast<std::uint8_t>(parts.pointDigits & 0xFF));
     return WrappingSub(static_cast<std::int32_t>(parts.exponent), pointDigits);
+}
+
+// The value of a well-formed text's parts.
+Extended ValueOf(const NumberParts& parts)
+{
+    const Extended value = ScaleByPowerOfTen(parts.digits.Value(), ScaleExponent(parts));
+    return parts.negative ? -value : value;
 }
 
 // ---------------------------------------------------------------------------
@@ -424,14 +437,29 @@ std::optional<std::int64_t> WholeInRange(Extended whole)
 TextToRealResult TextToReal(std::string_view text)
 {
     const NumberParts parts = ReadNumber(text);
-    if (parts.status != 0) {
-        // A malformed text gives its digits read so far as one whole number.
-        return {parts.digits.Value(), parts.status};
+    if (parts.status == 0)
+        return {ValueOf(parts), 0, static_cast<std::int32_t>(text.size())};
+    // A malformed text means what the pupil sees of it. Before its misfit
+    // the text is well-formed or ends too early (after an "e" or the
+    // exponent's sign), so a few characters less give its longest
+    // well-formed beginning; nothing but blanks and a sign is none.
+    for (auto length = static_cast<std::size_t>(parts.status - 1); length > parts.start; --length) {
+        const NumberParts beginning = ReadNumber(text.substr(0, length));
+        if (beginning.status == 0)
+            return {ValueOf(beginning), parts.status, static_cast<std::int32_t>(length)};
     }
-    Extended value = ScaleByPowerOfTen(parts.digits.Value(), ScaleExponent(parts));
-    if (parts.negative)
-        value = -value;
-    return {value, 0};
+    return {Extended(0), parts.status, 0};
+}
+
+NumberTextCheck CheckNumberText(std::string_view text)
+{
+    NumberTextCheck check{ReadNumber(text, false).status == 0, std::nullopt};
+    try {
+        check.value = TextToReal(text).value;
+    } catch (const FloatingPointFault&) {
+        SetUpFloatingPoint();
+    }
+    return check;
 }
 
 std::string RealToText(Extended value, int width, int decimals)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,13 +17,27 @@ struct TextToRealResult {
     // 0 for a well-formed text, otherwise the 1-based position of the first
     // character that does not fit (length + 1 when the text ends too early).
     std::int32_t status;
+    // How many characters from the start make the value: the whole text
+    // when it is well-formed, its longest well-formed beginning otherwise.
+    std::int32_t used;
 };
 
 // Reads a decimal number: blanks, an optional sign, digits with an optional
-// "." and an optional exponent. A malformed text still yields a value: the
-// digits read before the first misfit, taken as one whole number. May raise
-// the overflow fault when the digits or the scaling leave the extended range.
+// "." and an optional exponent. A malformed text still yields a value: that
+// of its longest beginning that is well-formed ("1.2" of "1.2.3", "5" of
+// "5-", "2.5" of "2.5e"), or zero when no beginning is ("--5", "-"). May
+// raise the overflow fault when the digits or the scaling leave the extended
+// range.
 TextToRealResult TextToReal(std::string_view text);
+
+// Whether a text is a well-formed number, and the value the program uses
+// for it (TextToReal's). The text's form is always known; the value is
+// empty when reading it faults, which this check catches.
+struct NumberTextCheck {
+    bool wellFormed;
+    std::optional<Extended> value;
+};
+NumberTextCheck CheckNumberText(std::string_view text);
 
 // The fixed form with `decimals` digits after the point, at least `width`
 // characters (blanks in front); the scientific form for magnitudes of 2^120

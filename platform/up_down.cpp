@@ -3,12 +3,14 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
 
-#include <algorithm>
+#include <optional>
+
+#include "core/whole_step.h"
+#include "platform/handler.h"
 
 namespace kalvedo {
 
@@ -84,25 +86,16 @@ UpDown::UpDown(const QString& name, QLineEdit* associate, int min, int max, QWid
     WritePosition();
 }
 
-int UpDown::Start() const
-{
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,9}$"));
-    const QString text = associate_->text();
-    if (whole.match(text).hasMatch()) {
-        const int value = text.toInt();
-        if (value >= min_ && value <= max_)
-            return value;
-    }
-    return position_;
-}
-
 void UpDown::Step(int delta)
 {
-    const int start = Start();
-    const int next = std::clamp(start + delta, min_, max_);
-    position_ = next;
-    if (next != start)
+    Guarded([this, delta] {
+        const Extended start = startValue_ ? startValue_() : Extended(position_);
+        const std::optional<int> next = WholeStep(start, delta, min_, max_);
+        if (!next)
+            return;
+        position_ = *next;
         WritePosition();
+    })();
 }
 
 void UpDown::WritePosition()

@@ -2,6 +2,7 @@
 // malformed texts, the scaling by powers of ten, and the overflow faults.
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -95,29 +96,56 @@ INSTANTIATE_TEST_SUITE_P(Wrapping, TextToRealTable, ::testing::Values(
     TextRow{"FractionOf256DigitsWithExponent", "0." + Zeros(255) + "1e0", 1.0_x, 0}
 ), RowName());
 
-// A malformed text gives the digits read before the misfit as one whole
-// number, without sign, point or exponent.
-INSTANTIATE_TEST_SUITE_P(Malformed, TextToRealTable, ::testing::Values(
-    TextRow{"Empty", "", 0.0_x, 1},
-    TextRow{"LoneMinus", "-", 0.0_x, 2},
-    TextRow{"LonePlus", "+", 0.0_x, 2},
-    TextRow{"LoneBlank", " ", 0.0_x, 2},
-    TextRow{"TabIsNoBlank", "\t1", 0.0_x, 1},
-    TextRow{"TrailingBlank", "12 ", 12.0_x, 3},
-    TextRow{"CommaIsNoPoint", "1,5", 1.0_x, 2},
-    TextRow{"SecondPoint", "1.2.3", 12.0_x, 4},
-    TextRow{"MinusAfterDigit", "5-", 5.0_x, 2},
-    TextRow{"MinusAfterSignedDigit", "-3-", 3.0_x, 3},
-    TextRow{"LetterAfterFraction", "1.5x", 15.0_x, 4},
-    TextRow{"ExponentLetterAtEnd", "2.5e", 25.0_x, 5},
-    TextRow{"ExponentSignAtEnd", "1e+", 1.0_x, 4},
-    TextRow{"ExponentDigitsAreNotTaken", "12e3x", 12.0_x, 5},
-    TextRow{"PointInExponent", "1e5.5", 1.0_x, 4},
-    TextRow{"DoubleMinus", "--5", 0.0_x, 2},
-    TextRow{"BlankAfterSign", "- 5", 0.0_x, 2},
-    TextRow{"LetterFirst", "x1", 0.0_x, 1},
-    TextRow{"WindowsLetterAfterDigit", "1\xE8", 1.0_x, 2},
-    TextRow{"PointDigitsKeptWithoutScaling", "-0.0625.", 625.0_x, 8}
+// A malformed text gives the value of its longest well-formed beginning,
+// the part the pupil reads as a number; with none, zero. The status still
+// points at the first misfit.
+struct MalformedRow {
+    std::string name;
+    std::string text;
+    Extended value;
+    std::int32_t status;
+    std::int32_t used; // characters of the beginning that gives the value
+};
+
+void PrintTo(const MalformedRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class MalformedTable : public ::testing::TestWithParam<MalformedRow> {};
+
+TEST_P(MalformedTable, GivesItsLongestWellFormedBeginning)
+{
+    const MalformedRow& row = GetParam();
+    const TextToRealResult result = TextToReal(row.text);
+    EXPECT_TRUE(IsSameExtended(result.value, row.value)) << "text \"" << row.text << "\"";
+    EXPECT_EQ(result.status, row.status) << "text \"" << row.text << "\"";
+    EXPECT_EQ(result.used, row.used) << "text \"" << row.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Malformed, MalformedTable, ::testing::Values(
+    MalformedRow{"Empty", "", 0.0_x, 1, 0},
+    MalformedRow{"LoneMinus", "-", 0.0_x, 2, 0},
+    MalformedRow{"LonePlus", "+", 0.0_x, 2, 0},
+    MalformedRow{"LoneBlank", " ", 0.0_x, 2, 0},
+    MalformedRow{"TabIsNoBlank", "\t1", 0.0_x, 1, 0},
+    MalformedRow{"TrailingBlank", "12 ", 12.0_x, 3, 2},
+    MalformedRow{"CommaIsNoPoint", "1,5", 1.0_x, 2, 1},
+    MalformedRow{"SecondPoint", "1.2.3", 1.2_x, 4, 3},
+    MalformedRow{"StrayPointAtEnd", "0.5.", 0.5_x, 4, 3},
+    MalformedRow{"MinusAfterDigit", "5-", 5.0_x, 2, 1},
+    MalformedRow{"MinusAfterSignedDigit", "-3-", -3.0_x, 3, 2},
+    MalformedRow{"LetterAfterFraction", "1.5x", 1.5_x, 4, 3},
+    MalformedRow{"ExponentLetterAtEnd", "2.5e", 2.5_x, 5, 3},
+    MalformedRow{"ExponentSignAtEnd", "1e+", 1.0_x, 4, 1},
+    MalformedRow{"ExponentTakenBeforeMisfit", "12e3x", 12000.0_x, 5, 4},
+    MalformedRow{"PointInExponent", "1e5.5", 100000.0_x, 4, 3},
+    MalformedRow{"DoubleMinus", "--5", 0.0_x, 2, 0},
+    MalformedRow{"BlankAfterSign", "- 5", 0.0_x, 2, 0},
+    MalformedRow{"LetterFirst", "x1", 0.0_x, 1, 0},
+    MalformedRow{"WindowsLetterAfterDigit", "1\xE8", 1.0_x, 2, 1},
+    MalformedRow{"NegativeFractionWithStrayPoint", "-0.0625.", -0.0625_x, 8, 7},
+    MalformedRow{"BlanksKeptInFront", "  7x", 7.0_x, 4, 3}
 ), RowName());
 
 #if KALVEDO_HAS_X87
@@ -169,6 +197,46 @@ INSTANTIATE_TEST_SUITE_P(Overflow, TextToRealFault, ::testing::Values(
     FaultRow{"NegativeScaleBeyondExtendedRange", "-1e4933"},
     FaultRow{"DigitsBeyondExtendedRange", "1" + Zeros(4933)},
     FaultRow{"MalformedDigitsBeyondExtendedRange", "1" + Zeros(4933) + "x"}
+), RowName());
+
+// What a number field tells the pupil about its text: whether it is a
+// well-formed number and which value is used; a text whose value faults
+// still has a known form.
+struct CheckRow {
+    std::string name;
+    std::string text;
+    bool wellFormed;
+    std::optional<Extended> value;
+};
+
+void PrintTo(const CheckRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class NumberTextCheckTable : public ::testing::TestWithParam<CheckRow> {};
+
+TEST_P(NumberTextCheckTable, TellsFormAndValueUsed)
+{
+    const CheckRow& row = GetParam();
+    const NumberTextCheck check = CheckNumberText(row.text);
+    EXPECT_EQ(check.wellFormed, row.wellFormed);
+    ASSERT_EQ(check.value.has_value(), row.value.has_value());
+    if (row.value) {
+        EXPECT_TRUE(IsSameExtended(*check.value, *row.value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, NumberTextCheckTable, ::testing::Values(
+    CheckRow{"Decimal", "2.35", true, 2.35_x},
+    CheckRow{"LonePoint", ".", true, 0.0_x},
+    CheckRow{"SecondPoint", "1.2.3", false, 1.2_x},
+    CheckRow{"TrailingMinus", "-3-", false, -3.0_x},
+    CheckRow{"Empty", "", false, 0.0_x},
+    CheckRow{"NoWellFormedBeginning", "--5", false, 0.0_x},
+    CheckRow{"DigitsBeyondExtendedRange", "1" + Zeros(4933), true, std::nullopt},
+    CheckRow{"MalformedDigitsBeyondExtendedRange", "1" + Zeros(4933) + "x", false, std::nullopt},
+    CheckRow{"ScaleBeyondExtendedRange", "1e4933", true, std::nullopt}
 ), RowName());
 
 TEST(TextToReal, StoringFollowsTheDoubleRange)

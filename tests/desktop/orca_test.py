@@ -53,6 +53,11 @@ INTERSECTION = [
     ("to k of the first line", ["Tab", "Tab"], "Smerni koeficient k prve premice"),
     ("k is 1, the equation", ["1"], "Enačba prve premice: y=1·x+0"),
     ("k is 1, the answer", [], "Premici se sekata v točki"),
+    # This k takes any key. A letter makes it malformed, quietly: only the
+    # equation is said, and the field's description, read on entering it,
+    # tells which value is used.
+    ("a letter after k", ["x"], "Enačba prve premice: y=1x·x+0"),
+    ("back into k", ["Tab", "shift+Tab"], "Vnos ni pravilno število, uporabljeno: 1."),
 ]
 
 

@@ -77,7 +77,7 @@ void CheckReadsBack(long double value, std::string_view text, int width, int dec
     Check((number.front() == '-') == static_cast<bool>(std::signbit(value)), "a minus exactly for a set sign bit",
           input);
 
-    kalvedo::TextToRealResult back{kalvedo::Extended(0.0), 0};
+    kalvedo::TextToRealResult back{kalvedo::Extended(0.0), 0, 0};
     try {
         back = kalvedo::TextToReal(number);
     } catch (const FloatingPointFault& fault) {

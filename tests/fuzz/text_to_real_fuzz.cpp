@@ -2,8 +2,8 @@
 // UndefinedBehaviorSanitizer): the status is 0 or a position from 1 to
 // length + 1; the only fault is the overflow; blanks in front change nothing
 // but the position; a sign in front of a well-formed text changes only the
-// sign; a malformed text gives the digits before its misfit as one whole
-// number; a short well-formed text is read correctly rounded, one without
+// sign; a malformed text gives the value of its longest well-formed
+// beginning; a short well-formed text is read correctly rounded, one without
 // digits as zero (or infinite, scaled by 10^5120 or more). Above all, every
 // text gives exactly the value, the status or the fault of the exact
 // reference (tests/reference/), which reads it step by step on exact
@@ -33,7 +33,7 @@ namespace {
 struct Reading {
     bool faulted = false;
     FloatingPointFault::Kind fault = FloatingPointFault::Kind::Overflow;
-    TextToRealResult result{Extended(0.0), 0};
+    TextToRealResult result{Extended(0.0), 0, 0};
 };
 
 Reading Read(std::string_view text)
@@ -178,6 +178,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reading reading = Read(text);
     CheckAgainstReference(text, reading);
 
+    // The fields' check agrees with the reading: the same value, or none
+    // when reading faults, and well-formed exactly for the status 0.
+    const kalvedo::NumberTextCheck check = kalvedo::CheckNumberText(text);
+    Check(check.value.has_value() != reading.faulted, "the check has a value exactly when reading does not fault",
+          text);
+    if (check.value && !reading.faulted) {
+        Check(check.wellFormed == (reading.result.status == 0), "the check's form is the reading's", text);
+        Check(SameValue(kalvedo::ToX87(check.value->Bits()), ValueOf(reading.result)),
+              "the check's value is the reading's", text);
+    }
+
     if (reading.faulted) {
         Check(reading.fault == FloatingPointFault::Kind::Overflow, "reading faults only with an overflow", text);
     } else {
@@ -187,11 +198,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (status == 0) {
             CheckWellFormed(text, ValueOf(reading.result));
         } else {
-            std::uint64_t whole = 0;
-            const int digits = MantissaDigits(text, static_cast<std::size_t>(status - 1), whole);
-            if (digits <= 19)
-                Check(SameValue(ValueOf(reading.result), static_cast<long double>(whole)),
-                      "a malformed text gives the digits before its misfit as one whole number", text);
+            const auto used = static_cast<std::size_t>(reading.result.used);
+            Check(used < static_cast<std::size_t>(status), "the value comes from a beginning before the misfit", text);
+            if (used > 0) {
+                const Reading beginning = Read(text.substr(0, used));
+                Check(!beginning.faulted && beginning.result.status == 0 &&
+                          SameValue(ValueOf(beginning.result), ValueOf(reading.result)),
+                      "a malformed text gives the value of a well-formed beginning", text);
+            }
+            for (std::size_t longer = used + 1; longer < static_cast<std::size_t>(status); ++longer) {
+                const Reading beginning = Read(text.substr(0, longer));
+                Check(beginning.faulted || beginning.result.status != 0,
+                      "no longer beginning before the misfit is well-formed", text);
+            }
         }
     }
 

@@ -189,6 +189,7 @@ TextReading ReadText(std::string_view text)
     bool minus = false;
     if (at(sign))
         minus = text[static_cast<std::size_t>(i++)] == '-';
+    const long start = i; // nothing but blanks and a sign before it
 
     std::string digits;      // before and after the point
     long afterPoint = 0;
@@ -222,9 +223,19 @@ TextReading ReadText(std::string_view text)
             misfit = i;
     }
 
+    if (misfit >= 0) {
+        // Malformed: the value of the longest beginning that reads as a
+        // well-formed text, tried from the longest down; zero when none does.
+        // A text that ends too early has its misfit at its end: the beginning
+        // is then shorter than the whole text.
+        for (long n = std::min(misfit, length - 1); n > start; --n) {
+            const TextReading beginning = ReadText(text.substr(0, static_cast<std::size_t>(n)));
+            if (beginning.status == 0)
+                return {beginning.value, static_cast<std::int32_t>(misfit + 1)};
+        }
+        return {Number::Whole(0), static_cast<std::int32_t>(misfit + 1)};
+    }
     const Number v = Accumulated(digits);
-    if (misfit >= 0)
-        return {v, static_cast<std::int32_t>(misfit + 1)};
     // With an exponent, up to 128 digits after the point are counted right;
     // a longer count is kept in a signed byte and the difference in 32 bits,
     // both wrapping.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ui/common/number_key.h"
+#include "ui/common/number_text.h"
 #include "platform/look.h"
 #include "platform/message_box.h"
 #include "platform/up_down.h"
@@ -87,6 +88,19 @@ bool IsAway(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
+// A value as screen readers hear numbers elsewhere, like T's coordinates in
+// the graph's description: the stored double with six significant digits.
+// A value beyond the double range keeps the program's written form.
+QString SpokenValue(Extended value)
+{
+    try {
+        return QStringLiteral("%1").arg(Store(value));
+    } catch (const FloatingPointFault&) {
+        SetUpFloatingPoint();
+        return RealToQString(value, 1, 1);
+    }
+}
+
 } // namespace
 
 NumberField::NumberField(const QString& name, const QString& spinnerName, QPoint topLeft, QWidget* parent)
@@ -101,16 +115,44 @@ NumberField::NumberField(const QString& name, const QString& spinnerName, QPoint
     // lay the text out once more.
     setText(QStringLiteral("0"));
     spinner_ = new UpDown(spinnerName, this, -4, 4, parent);
+    spinner_->SetStartValue([this] { return TextToReal(text()).value; });
+    connect(this, &QLineEdit::textChanged, this, &NumberField::ShowWhetherWellFormed);
     connect(this, &QLineEdit::textChanged, this, &NumberField::Changed);
 }
 
 void NumberField::SetAccessibleNames(const QString& name)
 {
     setAccessibleName(name);
-    setAccessibleDescription(QStringLiteral("Vpiši število. Tipki gor in dol ga povečata ali zmanjšata za 1."));
+    description_ =
+        QStringLiteral("Vpiši število. Tipki gor in dol ga spremenita v naslednje večje ali manjše celo število.");
+    ShowWhetherWellFormed();
     spinner_->setAccessibleName(name + QStringLiteral(": puščici"));
     spinner_->UpArrow()->setAccessibleName(name + QStringLiteral(": za 1 več"));
     spinner_->DownArrow()->setAccessibleName(name + QStringLiteral(": za 1 manj"));
+}
+
+void NumberField::ShowWhetherWellFormed()
+{
+    const NumberTextCheck check = CheckNumberText(text());
+    if (malformed_ != !check.wellFormed) {
+        malformed_ = !check.wellFormed;
+        if (malformed_) {
+            wellFormedPalette_ = palette();
+            QPalette warning = wellFormedPalette_;
+            warning.setColor(QPalette::Text, clMaroon);
+            setPalette(warning);
+        } else {
+            setPalette(wellFormedPalette_);
+        }
+    }
+    QString description = description_;
+    if (malformed_ && check.value)
+        description = QStringLiteral("Vnos ni pravilno število, uporabljeno: %1. ").arg(SpokenValue(*check.value)) +
+                      description_;
+    else if (malformed_)
+        description = QStringLiteral("Vnos ni pravilno število. ") + description_;
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 bool NumberField::Accepts(char32_t key)

@@ -11,6 +11,10 @@
 // the context menu) is not filtered. Up and Down step the spinner. Alt or
 // Meta with a key types nothing: such keys belong to the menu's Alt letters.
 //
+// A text that is not a well-formed number (CheckNumberText) is drawn in
+// maroon, and the field's description for screen readers says so with the
+// value the program uses for it; both go back when the text is well-formed.
+//
 // Entered other than by a mouse click (Tab, the window's first showing, a
 // shortcut), the field selects its whole text, so that the first accepted
 // character replaces it. Coming back to it after a message box, a menu or its
@@ -53,8 +57,13 @@ protected:
 
 private:
     bool Accepts(char32_t key);
+    // Colour and description after the text's check.
+    void ShowWhetherWellFormed();
 
     UpDown* spinner_;
+    QString description_;
+    QPalette wellFormedPalette_; // the palette before the warning colour
+    bool malformed_ = false;
     KeyPressHandler keyPress_;
     bool shown_ = false;
     // The field is its window's current control: it keeps that while the

@@ -6,13 +6,27 @@
 
 namespace kalvedo {
 
-TextToRealResult TextToReal(const QString& text)
+namespace {
+
+std::string NumberBytes(const QString& text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (QChar c : text)
         bytes.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x80');
-    return TextToReal(std::string_view(bytes));
+    return bytes;
+}
+
+} // namespace
+
+TextToRealResult TextToReal(const QString& text)
+{
+    return TextToReal(std::string_view(NumberBytes(text)));
+}
+
+NumberTextCheck CheckNumberText(const QString& text)
+{
+    return CheckNumberText(std::string_view(NumberBytes(text)));
 }
 
 double FieldValue(const QLineEdit* field, std::int32_t* status)

@@ -14,6 +14,8 @@ namespace kalvedo {
 // A field's text as the program reads numbers: only ASCII characters can be
 // part of a number; any other character is a misfit like a letter.
 TextToRealResult TextToReal(const QString& text);
+// The same for the check of a field's text (CheckNumberText).
+NumberTextCheck CheckNumberText(const QString& text);
 
 // The number a field's text gives, stored as a double; `status`, when
 // given, receives the conversion's status.

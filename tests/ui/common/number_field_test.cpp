@@ -1,6 +1,9 @@
 // The number field under the pupil's keys and mouse, mostly on the main
-// window's k field: the keystroke filter, the spinner, entering the field,
-// Alt and AltGr, its context menu, and the change notification.
+// window's k field: the keystroke filter, the spinner, the look and
+// description of a malformed text, entering the field, Alt and AltGr, its
+// context menu, and the change notification.
+#include <QAccessible>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -48,6 +51,26 @@ void KeyToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& tex
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, modifiers);
 }
 
+// What screen readers read as the field's description.
+QString Description(QWidget* field)
+{
+    return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+}
+
+// Whether the field shows pixels of the warning colour, maroon: reddish
+// where black or white would be grey.
+bool HasWarningPixels(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > c.green() + 40 && c.red() > c.blue() + 40)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 class NumberFieldTest : public WindowTest {
@@ -69,6 +92,9 @@ private slots:
     void pasteIsNotFiltered();
     void spinnerSteps_data();
     void spinnerSteps();
+    void spinnerReportsATextItCannotRead();
+    void malformedTextIsMarked_data();
+    void malformedTextIsMarked();
     void upAndDownKeysStep();
     void tabSelectsWholeText();
     void firstKeyAfterEnteringReplacesText_data();
@@ -205,30 +231,119 @@ void NumberFieldTest::pasteIsNotFiltered()
 
 void NumberFieldTest::spinnerSteps_data()
 {
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("up");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("changes");
-    QTest::newRow("down from 0") << "0" << false << "-1" << 1;
-    QTest::newRow("up from 3") << "3" << true << "4" << 1;
-    QTest::newRow("up at 4 stays") << "4" << true << "4" << 0;
-    QTest::newRow("down at -4 stays") << "-4" << false << "-4" << 0;
-    QTest::newRow("from a fraction, the last position") << "2.5" << true << "1" << 1;
-    QTest::newRow("from beyond the range, the last position") << "7" << false << "-1" << 1;
+    QTest::addColumn<QString>("equation");
+    QTest::newRow("down from 0") << "EditK" << "0" << false << "-1" << 1 << "y=-1·x+0";
+    QTest::newRow("up from 3") << "EditK" << "3" << true << "4" << 1 << "y=4·x+0";
+    QTest::newRow("up at 4 stays") << "EditK" << "4" << true << "4" << 0 << "y=4·x+0";
+    QTest::newRow("down at -4 stays") << "EditK" << "-4" << false << "-4" << 0 << "y=-4·x+0";
+    QTest::newRow("half up") << "EditK" << "0.5" << true << "1" << 1 << "y=1·x+0";
+    QTest::newRow("half down") << "EditK" << "0.5" << false << "0" << 1 << "y=0";
+    QTest::newRow("negative half up writes 0") << "EditK" << "-0.5" << true << "0" << 1 << "y=0";
+    QTest::newRow("3.7 up") << "EditK" << "3.7" << true << "4" << 1 << "y=4·x+0";
+    QTest::newRow("beyond the range down comes to 4") << "EditK" << "7" << false << "4" << 1 << "y=4·x+0";
+    QTest::newRow("4.2 up comes back to 4") << "EditK" << "4.2" << true << "4" << 1 << "y=4·x+0";
+    QTest::newRow("malformed up from its beginning") << "EditK" << "1.2.3" << true << "2" << 1 << "y=2·x+0";
+    QTest::newRow("trailing minus down") << "EditK" << "5-" << false << "4" << 1 << "y=4·x+0";
+    QTest::newRow("empty up") << "EditK" << "" << true << "1" << 1 << "y=1·x+0";
+    QTest::newRow("no well-formed beginning down") << "EditK" << "--5" << false << "-1" << 1 << "y=-1·x+0";
+    QTest::newRow("exercise: malformed up") << "EditK1" << "1.2.3" << true << "2" << 1 << "y=2·x+0";
+    QTest::newRow("exercise: letter after 1.5 down") << "EditK1" << "1.5x" << false << "1" << 1 << "y=1·x+0";
+    QTest::newRow("exercise: half down") << "EditK1" << "0.5" << false << "0" << 1 << "y=0·x+0";
+    QTest::newRow("exercise: empty down") << "EditK1" << "" << false << "-1" << 1 << "y=-1·x+0";
+    QTest::newRow("exercise: trailing minus down") << "EditK1" << "-3-" << false << "-4" << 1 << "y=-4·x+0";
+    QTest::newRow("exercise: 4.2 down") << "EditK1" << "4.2" << false << "4" << 1 << "y=4·x+0";
 }
 
+// The pupil types into a field and clicks an arrow of its spinner: the step
+// goes from what the field holds to the next whole number, which the
+// equation shows.
 void NumberFieldTest::spinnerSteps()
 {
+    QFETCH(QString, field);
     QFETCH(QString, start);
     QFETCH(bool, up);
-    Retype(field_, start);
+    NumberField* target = FieldNamed(field);
+    QVERIFY(target);
+    QVERIFY(WhileWindowOfShown(target, [&] {
+        Retype(target, start);
+        QSignalSpy changes(target, &NumberField::Changed);
+        UpDown* spinner = target->Spinner();
+        QCOMPARE(spinner->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(up ? spinner->UpArrow() : spinner->DownArrow(), Qt::LeftButton);
+        QTEST(target->text(), "after");
+        QTEST(int(changes.count()), "changes");
+        const Label* equation = target->window() == Kalvedo ? Kalvedo->LabelEnacba : Presecisce_premic->Enacba1;
+        QTEST(equation->text(), "equation");
+    }));
+}
+
+// A text whose value leaves the extended range cannot be stepped from: the
+// step reports the fault as the window's handler does, and the text stays.
+void NumberFieldTest::spinnerReportsATextItCannotRead()
+{
+    const QString huge = QStringLiteral("1") + QString(4933, QLatin1Char('0'));
+    {
+        MessageBoxes boxes;
+        PasteOver(field_, huge);
+    }
     QSignalSpy changes(field_, &NumberField::Changed);
-    UpDown* spinner = Kalvedo->findChild<UpDown*>(QStringLiteral("UpDownK"));
-    QVERIFY(spinner);
-    QCOMPARE(spinner->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(up ? spinner->UpArrow() : spinner->DownArrow(), Qt::LeftButton);
-    QTEST(field_->text(), "after");
-    QTEST(int(changes.count()), "changes");
+    MessageBoxes boxes;
+    QTest::mouseClick(field_->Spinner()->UpArrow(), Qt::LeftButton);
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(boxes.seen[0].text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(field_->text(), huge);
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!Description(field_).contains(QStringLiteral("ni pravilno")));
+}
+
+void NumberFieldTest::malformedTextIsMarked_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("second point") << "EditK" << "1.2.3" << "Vnos ni pravilno število, uporabljeno: 1.2.";
+    QTest::newRow("stray point at the end") << "EditK" << "0.5." << "Vnos ni pravilno število, uporabljeno: 0.5.";
+    QTest::newRow("trailing minus") << "EditK" << "-3-" << "Vnos ni pravilno število, uporabljeno: -3.";
+    QTest::newRow("no well-formed beginning") << "EditK" << "--5" << "Vnos ni pravilno število, uporabljeno: 0.";
+    QTest::newRow("lone minus") << "EditK" << "-" << "Vnos ni pravilno število, uporabljeno: 0.";
+    QTest::newRow("letter in the exercise") << "EditK1" << "1.5x" << "Vnos ni pravilno število, uporabljeno: 1.5.";
+    QTest::newRow("exponent letter at the end") << "EditK1" << "2.5e" << "Vnos ni pravilno število, uporabljeno: 2.5.";
+    QTest::newRow("lone point is a number") << "EditK" << "." << "";
+    QTest::newRow("exponent is a number") << "EditK1" << "1e2" << "";
+}
+
+// The pupil types a malformed number: the text turns maroon and screen
+// readers hear which value is used, with no box; a well-formed number
+// typed over it brings the usual look and description back.
+void NumberFieldTest::malformedTextIsMarked()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    NumberField* target = FieldNamed(field);
+    QVERIFY(target);
+    QVERIFY(WhileWindowOfShown(target, [&] {
+        const QString usual = Description(target);
+        QVERIFY(usual.startsWith(QStringLiteral("Vpiši število.")));
+        MessageBoxes boxes;
+        Retype(target, typed);
+        QCOMPARE(target->text(), typed);
+        QCOMPARE(boxes.seen.size(), std::size_t{0});
+        const bool malformed = !said.isEmpty();
+        QCOMPARE(HasWarningPixels(target), malformed);
+        QCOMPARE(Description(target), malformed ? said + QLatin1Char(' ') + usual : usual);
+
+        Retype(target, QStringLiteral("2"));
+        QVERIFY(!HasWarningPixels(target));
+        QCOMPARE(target->palette().color(QPalette::Text), Kalvedo->EditN->palette().color(QPalette::Text));
+        QCOMPARE(Description(target), usual);
+    }));
 }
 
 void NumberFieldTest::upAndDownKeysStep()

@@ -115,8 +115,10 @@ void IntersectionTest::typedNumbersGiveEquationsAndResult_data()
                                       << "Premici se sekata v točki (2.0,5.0)!";
     QTest::newRow("comma ends the number") << "2,5" << "0" << "0" << "4" << "y=2,5·x+0" << "y=0·x+4"
                                            << "Premici se sekata v točki (2.0,4.0)!";
-    QTest::newRow("letter after 1.5 gives 15") << "1.5x" << "0" << "0" << "15" << "y=1.5x·x+0" << "y=0·x+15"
-                                               << "Premici se sekata v točki (1.0,15.0)!";
+    QTest::newRow("letter after 1.5 gives 1.5") << "1.5x" << "0" << "0" << "15" << "y=1.5x·x+0" << "y=0·x+15"
+                                                << "Premici se sekata v točki (10.0,15.0)!";
+    QTest::newRow("second point gives the number before it") << "1.2.3" << "0" << "0" << "6" << "y=1.2.3·x+0"
+                                                             << "y=0·x+6" << "Premici se sekata v točki (5.0,6.0)!";
 }
 
 void IntersectionTest::typedNumbersGiveEquationsAndResult()

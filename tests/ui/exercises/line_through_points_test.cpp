@@ -90,7 +90,7 @@ void LineThroughPointsTest::typedPointsGiveEquation_data()
     QTest::newRow("equal points") << "2" << "3" << "2" << "3" << "y=k·x+n";
     QTest::newRow("upright line") << "2" << "1" << "2" << "3" << "x=2";
     QTest::newRow("upright line shows x1 as typed") << "2.50" << "0" << "2.5" << "1" << "x=2.50";
-    QTest::newRow("upright line through malformed x1") << "1.2.3" << "0" << "12" << "1" << "x=1.2.3";
+    QTest::newRow("upright line through malformed x1") << "1.2.3" << "0" << "1.2" << "1" << "x=1.2.3";
     QTest::newRow("upright line with empty x1") << "" << "0" << "0" << "1" << "x=";
 }
 

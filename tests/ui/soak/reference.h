@@ -17,14 +17,19 @@ using reference::Number;
 using Fault = reference::Fault;
 using Faulted = reference::Faulted;
 
-// The number a field's text gives, stored as a double (which may fault).
+// The number a field's text gives, in extended precision (which may fault).
 // Characters outside ASCII are never part of a number, whatever byte they
 // become here.
-inline Number StoredNumber(const QString& text)
+inline Number TextNumber(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
-    return reference::Store(
-        reference::ReadText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).value);
+    return reference::ReadText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).value;
+}
+
+// The same, stored as a double (which may fault).
+inline Number StoredNumber(const QString& text)
+{
+    return reference::Store(TextNumber(text));
 }
 
 inline QString Written(const Number& value, int width, int decimals)

@@ -377,20 +377,32 @@ void Soak::CopyPartner(const std::vector<NumberField*>& fields)
     });
 }
 
-// A step of a spinner leaves the text as it was or writes a whole number
-// from -4 to 4; from a number it wrote itself, the next one up or down, or
-// the same at its bound.
+// A step of a spinner goes from the value of the text before it: up to the
+// smallest of the whole numbers -4 to 4 above it, or to 4 when none is;
+// down to the largest below it, or to -4. It writes that number as the whole
+// text, unless the value already is that number; a text whose reading
+// faults is reported and stays.
 void Soak::CheckStep(const QString& before, const QString& after, int direction)
 {
-    static const QStringList kWritten = {QStringLiteral("-4"), QStringLiteral("-3"), QStringLiteral("-2"),
-                                         QStringLiteral("-1"), QStringLiteral("0"),  QStringLiteral("1"),
-                                         QStringLiteral("2"),  QStringLiteral("3"),  QStringLiteral("4")};
-    const auto from = kWritten.indexOf(before);
-    const bool fine = from >= 0 ? after == kWritten[std::clamp<qsizetype>(from + direction, 0, kWritten.size() - 1)]
-                                : after == before || kWritten.contains(after);
-    if (!fine)
+    QString expected = before;
+    try {
+        const Number value = TextNumber(before);
+        long next = direction > 0 ? 4 : -4;
+        for (long i = 0; i <= 8; ++i) {
+            const long whole = direction > 0 ? -4 + i : 4 - i;
+            if (direction > 0 ? value < Whole(whole) : Whole(whole) < value) {
+                next = whole;
+                break;
+            }
+        }
+        if (!(Whole(next) == value))
+            expected = QString::number(next);
+    } catch (const Faulted& faulted) {
+        expected_.push_back(FaultBox(faulted.fault));
+    }
+    if (after != expected)
         Fail(QStringLiteral("spinner step %1").arg(direction > 0 ? QStringLiteral("up") : QStringLiteral("down")),
-             QStringLiteral("\"%1\" became \"%2\"\n").arg(before, after));
+             QStringLiteral("\"%1\" became \"%2\", not \"%3\"\n").arg(before, after, expected));
 }
 
 // The graph as the pupil sees it, one 32-bit pixel per column.
