@@ -125,12 +125,23 @@ for wanted in "$@"; do
 done
 
 # Any installed state counts: a package whose triggers are still pending or
-# awaited is installed and works.
+# awaited is installed and works. A name without an architecture means this
+# machine's own (or "all"): with multiarch dpkg also lists the same package
+# of another architecture, one line each.
+native=$(dpkg --print-architecture)
 installed() {
-  case $(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null) in
-    installed | triggers-pending | triggers-awaited) return 0 ;;
-    *) return 1 ;;
-  esac
+  local line lines
+  mapfile -t lines < <(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null)
+  for line in "${lines[@]}"; do
+    case $1 in
+      *:*) ;;
+      *) [ "${line%% *}" = "$native" ] || [ "${line%% *}" = all ] || continue ;;
+    esac
+    case ${line#* } in
+      installed | triggers-pending | triggers-awaited) return 0 ;;
+    esac
+  done
+  return 1
 }
 
 # A package of another architecture ("name:arm64") needs that architecture

@@ -10,25 +10,32 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch/bin"
-# dpkg-query -W -f=FORMAT PACKAGE: the state written in $scratch/state/PACKAGE
-# ("unknown": dpkg has never heard of it); every other package installed.
+# dpkg-query -W -f=FORMAT PACKAGE: the states written in
+# $scratch/state/PACKAGE, one line each, "STATE" for this machine's
+# architecture (amd64) or "ARCHITECTURE STATE" ("unknown": dpkg has never
+# heard of it); every other package installed.
 cat >"$scratch/bin/dpkg-query" <<'FAKE'
 #!/bin/sh
 for package; do :; done
-state=installed
-[ -f "$FAKE_DPKG/state/$package" ] && read -r state <"$FAKE_DPKG/state/$package"
-if [ "$state" = unknown ]; then
+states=installed
+[ -f "$FAKE_DPKG/state/$package" ] && states=$(cat "$FAKE_DPKG/state/$package")
+if [ "$states" = unknown ]; then
   echo "dpkg-query: no packages found matching $package" >&2
   exit 1
 fi
-case $2 in
-  *'${db:Status-Status}'*) printf '%s' "$state" ;;
-  *)
-    want=install
-    case $state in not-installed | config-files) want=unknown ;; esac
-    printf '%s ok %s' "$want" "$state"
-    ;;
-esac
+while read -r first second; do
+  if [ -n "$second" ]; then architecture=$first state=$second; else architecture=amd64 state=$first; fi
+  case $2 in
+    *'${Architecture} ${db:Status-Status}'*) printf '%s %s\n' "$architecture" "$state" ;;
+    *)
+      want=install
+      case $state in not-installed | config-files) want=unknown ;; esac
+      printf '%s ok %s' "$want" "$state"
+      ;;
+  esac
+done <<LINES
+$states
+LINES
 FAKE
 # apt-get as Debian 12's behaves while another package manager holds the
 # locks: $scratch/locked holds dpkg's lock, which apt-get waits for only
@@ -56,6 +63,7 @@ printf '#!/bin/sh\necho 0\n' >"$scratch/bin/id"
 cat >"$scratch/bin/dpkg" <<'FAKE'
 #!/bin/sh
 case $1 in
+  --print-architecture) echo amd64 ;;
   --print-foreign-architectures) cat "$FAKE_DPKG/foreign" 2>/dev/null || true ;;
   --add-architecture) echo "$2" >>"$FAKE_DPKG/foreign"; echo "dpkg $*" >>"$FAKE_DPKG/apt-get.calls" ;;
   *) exit 1 ;;
@@ -141,4 +149,13 @@ setup kalvedo-probe:arm64
 states kalvedo-probe:arm64 installed
 setup kalvedo-probe:arm64
 [ ! -f "$scratch/apt-get.calls" ] || fail "with arm64 known and its package installed, setup.sh still ran: $(cat "$scratch/apt-get.calls")"
+# With multiarch dpkg lists a package once for each architecture it knows:
+# both installed is installed; only the other architecture's is not this
+# machine's.
+states libkalvedo-twin-dev "$(printf 'amd64 installed\narm64 installed')"
+setup libkalvedo-twin-dev
+[ ! -f "$scratch/apt-get.calls" ] || fail "with both architectures installed setup.sh still ran: $(cat "$scratch/apt-get.calls")"
+states libkalvedo-twin-dev "$(printf 'amd64 not-installed\narm64 installed')"
+setup libkalvedo-twin-dev
+[ "$asked" = libkalvedo-twin-dev ] || fail "with only arm64's installed apt-get was asked for '$asked'"
 echo ok
