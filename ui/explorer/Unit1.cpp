@@ -58,6 +58,7 @@ void TKalvedo::EditKChange()
     TX = FieldValue(EditTX, &ValCode);
     TY = FieldValue(EditTY, &ValCode);
 
+    // "Tocka" (not "Točka"): the program has always spelt it so; keep it as it stands.
     if (LiesOnLine({K, N}, {TX, TY})) {
         LTocka->SetCaption(QStringLiteral("Tocka T leži na grafu!"));
         LTocka->SetColor(clRed);

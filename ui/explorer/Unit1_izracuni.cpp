@@ -15,6 +15,7 @@ void TKalvedo::IzracuniClick()
     const bool crossesXAxis = CrossesXAxis({K, N});
     if (crossesXAxis) {
         X0 = XAxisCrossing({K, N});
+        // "tcki" (not "točki"): the program has always spelt it so; keep it as it stands.
         FIzracuni->LabelX0->SetCaption(QStringLiteral("Premica seka x os v tcki (") + RealToQString(X0, 3, 1) +
                                        QStringLiteral(",0)."));
     } else {

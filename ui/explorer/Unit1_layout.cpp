@@ -88,6 +88,7 @@ void TKalvedo::CreateMenu()
     Ofunkciji1 = MainMenu1->addMenu(QStringLiteral("&Kalvedo"));
     Ofunkciji1->setObjectName(QStringLiteral("Ofunkciji1"));
     tevilskespremenljivke1 = action(QStringLiteral("tevilskespremenljivke1"), QStringLiteral("Številske spremenljivke"));
+    // "Koordinatni sestem" (not "sistem"): the program has always spelt it so; keep it as it stands.
     Koordinatnisestem1 = action(QStringLiteral("Koordinatnisestem1"), QStringLiteral("Koordinatni sestem"));
     Ofunkcijah1 = action(QStringLiteral("Ofunkcijah1"), QStringLiteral("O funkcijah"));
     Ofunkciji1->addAction(tevilskespremenljivke1);
@@ -178,6 +179,7 @@ void TKalvedo::CreateControls()
     EditN = new NumberField(QStringLiteral("EditN"), QStringLiteral("UpDownN"), {552, 120}, client);
     EditTX = new NumberField(QStringLiteral("EditTX"), QStringLiteral("UpDownTX"), {552, 272}, client);
     EditTY = new NumberField(QStringLiteral("EditTY"), QStringLiteral("UpDownTY"), {552, 304}, client);
+    // "Vijoli?asta" and "Rde?a", with "?" for "č": the program has always spelt it so; keep it as it stands.
     RGroup1 = new RadioGroup(QStringLiteral("RGroup1"), QStringLiteral("Izberi barvo:"),
                              {QStringLiteral("Vijoli?asta"), QStringLiteral("Modra"), QStringLiteral("Rde?a"),
                               QStringLiteral("Zelena")},

@@ -20,6 +20,7 @@ const QStringList kText = {
     QStringLiteral("manjša množica, ki ni prazna."),
     QString(),
     QStringLiteral("Spremenljivki, ki lahko zavzame samo eno vrednost,"),
+    // "KONSTNANTA" (not "KONSTANTA"): the program has always spelt it so; keep it as it stands.
     QStringLiteral("pravimo KONSTNANTA."),
 };
 
