@@ -8,6 +8,8 @@
 #
 # --core builds only the number core and its tests, which need no Qt.
 set -euo pipefail
+. "$(dirname "$0")/../usage.sh"
+require_build_dir "$0" "$@"
 usage() { echo "Usage: scripts/arm64/build.sh [--core] BUILD_DIR [TARGET ...]" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
 options=(-DKALVEDO_WITH_BENCH=ON)

@@ -9,6 +9,8 @@
 # --core builds and runs only the number core's and the reference's tests,
 # which need no Qt (CI runs these).
 set -euo pipefail
+. "$(dirname "$0")/../usage.sh"
+require_build_dir "$0" "$@"
 usage() { echo "Usage: scripts/arm64/test.sh [--core] BUILD_DIR" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
 core=()

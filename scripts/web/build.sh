@@ -7,6 +7,8 @@
 #
 # --core builds only the number core and its tests, which need no Qt.
 set -euo pipefail
+. "$(dirname "$0")/../usage.sh"
+require_build_dir "$0" "$@"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/web/env.sh"
 core=no

@@ -7,6 +7,8 @@
 #   scripts/web/test.sh BUILD_DIR          those (in BUILD_DIR-core), then the
 #                                          page in BUILD_DIR in a headless Chromium
 set -euo pipefail
+. "$(dirname "$0")/../usage.sh"
+require_build_dir "$0" "$@"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/web/env.sh"
 

@@ -8,6 +8,8 @@
 # --core builds and runs only the number core's and the reference's tests,
 # which need no Qt (CI runs these).
 set -euo pipefail
+. "$(dirname "$0")/../usage.sh"
+require_build_dir "$0" "$@"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ "$1" = --core ]; then
     "$root/scripts/windows/build.sh" --core "$2" all
