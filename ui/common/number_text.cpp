@@ -8,7 +8,7 @@ namespace kalvedo {
 
 namespace {
 
-std::string NumberBytes(const QString& text)
+std::string NumberBytes(QStringView text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
@@ -19,12 +19,12 @@ std::string NumberBytes(const QString& text)
 
 } // namespace
 
-TextToRealResult TextToReal(const QString& text)
+TextToRealResult TextToReal(QStringView text)
 {
     return TextToReal(std::string_view(NumberBytes(text)));
 }
 
-NumberTextCheck CheckNumberText(const QString& text)
+NumberTextCheck CheckNumberText(QStringView text)
 {
     return CheckNumberText(std::string_view(NumberBytes(text)));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -12,10 +13,12 @@ class QLineEdit;
 namespace kalvedo {
 
 // A field's text as the program reads numbers: only ASCII characters can be
-// part of a number; any other character is a misfit like a letter.
-TextToRealResult TextToReal(const QString& text);
+// part of a number; any other character is a misfit like a letter. A view,
+// not a QString, so that a plain literal still means the core's own
+// TextToReal(std::string_view) wherever this header is included.
+TextToRealResult TextToReal(QStringView text);
 // The same for the check of a field's text (CheckNumberText).
-NumberTextCheck CheckNumberText(const QString& text);
+NumberTextCheck CheckNumberText(QStringView text);
 
 // The number a field's text gives, stored as a double; `status`, when
 // given, receives the conversion's status.

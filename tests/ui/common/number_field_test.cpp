@@ -9,13 +9,21 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <type_traits>
+
 #include "exercises/exercise_testing.h"
 #include "platform/label.h"
 #include "platform/up_down.h"
 #include "program.h"
 #include "ui/common/number_field.h"
+#include "ui/common/number_text.h"
 #include "ui/exercises/Unit6.h"
 #include "ui/explorer/Unit1.h"
+
+// The fields' reading of a QString stands beside the core's reading of
+// bytes without hiding it: a plain literal is still the core's.
+static_assert(std::is_same_v<decltype(kalvedo::TextToReal("2.35")), kalvedo::TextToRealResult>);
+static_assert(std::is_same_v<decltype(kalvedo::TextToReal(QStringLiteral("2.35"))), kalvedo::TextToRealResult>);
 
 using namespace kalvedo;
 using namespace kalvedo::testing;
