@@ -104,13 +104,19 @@ void PlaceFramed(QWidget* window, PlaceRule rule)
 {
     if (QLayout* layout = window->layout())
         layout->activate(); // the window's final size, before it is placed by it
+    // A frame already known (a window shown before, or a platform that draws
+    // the frames itself, as in a web browser) places the window for good.
+    const QMargins published = PublishedFrame(window);
+    if (!published.isNull()) {
+        LastFrame() = published;
+        Place(window, rule, published);
+        return;
+    }
     // A window manager frames the window only once it is shown: until then
-    // the best guess is the frame the last window got.
-    QMargins frame = PublishedFrame(window);
-    if (frame.isNull())
-        frame = LastFrame();
-    Place(window, rule, frame);
-    new FrameWatch(window, std::move(rule), frame);
+    // the best guess is the frame the last window got, and the watch places
+    // it again if the frame differs.
+    Place(window, rule, LastFrame());
+    new FrameWatch(window, std::move(rule), LastFrame());
 }
 
 } // namespace kalvedo
