@@ -1,8 +1,10 @@
 #include "platform/look.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace kalvedo {
@@ -30,7 +32,24 @@ QString InstalledFamily(const QString& designed)
     return standIns.value(designed, designed);
 }
 
+// The application's own style with no animation time.
+class StillStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Widget_Animation_Duration)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
+
+void WithoutAnimations()
+{
+    QApplication::setStyle(new StillStyle);
+}
 
 QFont MakeFont(const QString& family, int pixelSize, bool bold)
 {

@@ -30,4 +30,11 @@ void SetColors(QWidget* widget, const QColor& background, const QColor& text);
 // Text colour only.
 void SetTextColor(QWidget* widget, const QColor& text);
 
+// The windows change at once, as the program's always have: Qt's style
+// animates nothing. A main window's relayout otherwise runs a geometry
+// animation of no length and leaves it for deletion later; in a web
+// browser such a leftover keeps a modal window's loop from ever waiting
+// for the pupil.
+void WithoutAnimations();
+
 } // namespace kalvedo

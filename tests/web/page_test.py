@@ -193,6 +193,7 @@ def main():
         canvas = driver.find_element(By.ID, "kalvedo-canvas")
         # The first paint: the graph as the desktop program first shows it.
         corner = wait_for(lambda: find(shot(driver), empty), LOAD_LIMIT, 0.5)
+        first = shot(driver)
         save(driver, shots, "first-paint")
         if not check(corner is not None, "the main window is painted with the desktop's graph, pixel for pixel"):
             return
@@ -236,16 +237,27 @@ def main():
                   "%s shows the desktop's text in the desktop's colours" % name)
 
         # Every window, opened and closed. Each opens over the main window
-        # (a large changed area); Escape closes it and the screen is as
-        # before, but for the blinking caret of the focused field.
+        # (a large changed area), its title bar with a close box like the
+        # main window's; a click on it closes the window (Escape closes none of them, as
+        # on the desktop), and the screen is as before, but for the blinking
+        # caret of the focused field.
+        main_close = (corner[0] + 714, corner[1] - 70)
+        close_box = first[main_close[1] - 7:main_close[1] + 7, main_close[0] - 7:main_close[0] + 7].copy()
+
         def opens_and_closes(name, open_it):
             before = shot(driver)
             open_it()
             area = wait_for(lambda: (lambda a: a if a[0] > 150 and a[1] > 100 else None)(
                 changed_area(before, shot(driver))), STEP_LIMIT, 0.5)
             save(driver, shots, "window-" + name)
-            check(area is not None, "%s opens (%s)" % (name, area))
-            keys(driver, Keys.ESCAPE)
+            if not check(area is not None, "%s opens (%s)" % (name, area)):
+                return
+            screen = shot(driver).copy()
+            screen[main_close[1] - 7:main_close[1] + 7, main_close[0] - 7:main_close[0] + 7] = 0
+            box = find(screen, close_box)
+            if not check(box is not None, "%s has a close box in its title bar (at %s)" % (name, box)):
+                return
+            click(driver, canvas, (box[0] + 7, box[1] + 7))
             gone = wait_for(lambda: (lambda a: a[0] < 60 and a[1] < 60)(changed_area(before, shot(driver))),
                             STEP_LIMIT, 0.5)
             check(gone, "%s closes" % name)

@@ -7,6 +7,7 @@
 #include "core/fp.h"
 #include "platform/application.h"
 #include "platform/focus_ring.h"
+#include "platform/look.h"
 #include "platform/translation.h"
 #include "ui/calculations/Unit8.h"
 #include "ui/exercises/Unit6.h"
@@ -57,6 +58,7 @@ void CreateForms()
     InitResources();
     SetApplicationTitle(QStringLiteral("Kalvedo"));
     UseSlovenianPlatformTexts();
+    WithoutAnimations();
     ShowKeyboardFocus();
     QApplication::setWindowIcon(QIcon(QPixmap(icon::kalvedo)));
     CreateForm(Kalvedo);
