@@ -23,19 +23,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/web/env.sh"
 cache=$kalvedo_web_cache
 jobs=${JOBS:-$(nproc)}
+setup_group=web
+. "$root/scripts/debian_source.sh"
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-
-# The newest version of a Debian source package apt knows.
-newest_source() {
-    local newest="" version
-    while read -r version; do
-        if [ -z "$newest" ] || dpkg --compare-versions "$version" gt "$newest"; then
-            newest=$version
-        fi
-    done < <(apt-cache showsrc "$1" | sed -n 's/^Version: //p')
-    [ -n "$newest" ] || { echo "apt knows no source of $1: run scripts/setup.sh web" >&2; exit 1; }
-    printf '%s\n' "$newest"
-}
 
 # Qt's source is the very version of this machine's Qt, whose moc, rcc and
 # uic build it. A recipe's number goes up when it changes in a way that
@@ -47,30 +37,11 @@ jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=2
 gtest_version=$(newest_source googletest) gtest_recipe=1
 gmp_version=$(newest_source gmp) gmp_recipe=1
 
-folder() { printf '%s/%s' "$cache" "$(printf '%s' "$*" | tr '+:~ ' '-..-')"; }
 compiler=$(dpkg-query -W -f '${Version}' emscripten)
 qt_prefix=$(folder qt "${qt_version#*:}" r$qt_recipe emscripten "$compiler")
 jpeg_prefix=$(folder libjpeg-turbo "${jpeg_version#*:}" r$jpeg_recipe emscripten "$compiler")
 gtest_prefix=$(folder googletest "${gtest_version#*:}" r$gtest_recipe emscripten "$compiler")
 gmp_prefix=$(folder gmp "${gmp_version#*:}" r$gmp_recipe emscripten "$compiler")
-
-say() { printf '\n== %s\n' "$*" >&2; }
-
-# Unpacks Debian's source package $1 at version $2 (with Debian's patches)
-# into $cache/src and prints the folder.
-debian_source() {
-    local package=$1 version=$2 dir
-    mkdir -p "$cache/src"
-    dir=$cache/src/$package-${version#*:}
-    if [ ! -d "$dir" ]; then
-        say "Debian source of $package $version"
-        (cd "$cache/src" && apt-get source --download-only "$package=$version" >&2)
-        rm -rf "$dir.tmp"
-        (cd "$cache/src" && dpkg-source -x --no-copy "${package}_${version#*:}.dsc" "$dir.tmp" >&2)
-        mv "$dir.tmp" "$dir"
-    fi
-    printf '%s\n' "$dir"
-}
 
 # Applies Kalvedo's patches scripts/web/patches/<name>-*.patch to a source
 # folder once (each leaves a mark beside it).
@@ -83,12 +54,6 @@ patch_source() {
         patch -d "$src" -p1 --forward <"$patch" >&2
         touch "$src/.kalvedo-$(basename "$patch")"
     done
-}
-
-timed() {
-    local start=$SECONDS
-    "$@"
-    say "$(basename "$1") took $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
 }
 
 cmake_recipe() {

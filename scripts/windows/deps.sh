@@ -19,18 +19,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 cache=$kalvedo_windows_cache
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 jobs=${JOBS:-$(nproc)}
-
-# The newest version of a Debian source package apt knows.
-newest_source() {
-    local newest="" version
-    while read -r version; do
-        if [ -z "$newest" ] || dpkg --compare-versions "$version" gt "$newest"; then
-            newest=$version
-        fi
-    done < <(apt-cache showsrc "$1" | sed -n 's/^Version: //p')
-    [ -n "$newest" ] || { echo "apt knows no source of $1: run scripts/setup.sh windows" >&2; exit 1; }
-    printf '%s\n' "$newest"
-}
+setup_group=windows
+. "$root/scripts/debian_source.sh"
 
 # Qt's source is the very version of this machine's Qt, whose moc, rcc and
 # uic build it; the others are Debian 12's newest. A recipe's number goes
@@ -42,40 +32,11 @@ jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=1
 gtest_version=$(newest_source googletest) gtest_recipe=1
 gmp_version=$(newest_source gmp) gmp_recipe=1
 
-# A folder's name: library, Debian version, recipe and the compiler's Debian
-# version, with the characters that mean something to CMake or the shell
-# ("+", ":", "~") turned into "-" and ".".
-folder() { printf '%s/%s' "$cache" "$(printf '%s' "$*" | tr '+:~ ' '-..-')"; }
 compiler=$(dpkg-query -W -f '${Version}' g++-mingw-w64-x86-64-posix)
 qt_prefix=$(folder qt "${qt_version#*:}" r$qt_recipe mingw "$compiler")
 jpeg_prefix=$(folder libjpeg-turbo "${jpeg_version#*:}" r$jpeg_recipe mingw "$compiler")
 gtest_prefix=$(folder googletest "${gtest_version#*:}" r$gtest_recipe mingw "$compiler")
 gmp_prefix=$(folder gmp "${gmp_version#*:}" r$gmp_recipe mingw "$compiler")
-
-say() { printf '\n== %s\n' "$*" >&2; }
-
-# Unpacks Debian's source package $1 at version $2 (with Debian's patches)
-# into $cache/src and prints the folder.
-debian_source() {
-    local package=$1 version=$2 dir
-    mkdir -p "$cache/src"
-    dir=$cache/src/$package-${version#*:}
-    if [ ! -d "$dir" ]; then
-        say "Debian source of $package $version"
-        (cd "$cache/src" && apt-get source --download-only "$package=$version" >&2)
-        rm -rf "$dir.tmp"
-        (cd "$cache/src" && dpkg-source -x --no-copy "${package}_${version#*:}.dsc" "$dir.tmp" >&2)
-        mv "$dir.tmp" "$dir"
-    fi
-    printf '%s\n' "$dir"
-}
-
-# Runs "$@" and says how long it took, so the first run's cost is known.
-timed() {
-    local start=$SECONDS
-    "$@"
-    say "$(basename "$1") took $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
-}
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
