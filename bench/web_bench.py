@@ -20,10 +20,9 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "scripts/web"))
+import headless_chromium  # noqa: E402
 
 WATCH_FIRST_DRAW = """
 (() => {
@@ -57,14 +56,7 @@ def sizes(folder, files):
 
 def first_draw(address):
     profile = tempfile.mkdtemp(prefix="kalvedo-bench-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--user-data-dir=" + profile, "--window-size=1280,900", "--force-device-scale-factor=1",
-                     "--enable-unsafe-swiftshader", "--use-angle=swiftshader"):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = headless_chromium.start(profile)
     try:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_FIRST_DRAW})
         driver.get(address)

@@ -28,13 +28,13 @@ import time
 
 import numpy
 from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "scripts/web"))
+import headless_chromium  # noqa: E402
 # T = (2, -1) lies on y = -1.5·x + 2; the colour is the third of the four.
 K, N, TX, TY, COLOUR = "-1.5", "2", "2", "-1", "2"
 # Patient limits for a loaded machine; nothing here measures speed.
@@ -67,19 +67,6 @@ def start_server(page):
 def stop_server(server):
     server.send_signal(signal.SIGINT)
     server.wait(timeout=30)
-
-
-def start_browser(profile):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--user-data-dir=" + profile, "--window-size=1280,900", "--force-device-scale-factor=1",
-                     # Qt draws through WebGL, which a machine without a GPU
-                     # gets from Chromium's software renderer.
-                     "--enable-unsafe-swiftshader", "--use-angle=swiftshader"):
-        options.add_argument(argument)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def shot(driver):
@@ -172,7 +159,7 @@ def main():
 
     profile = tempfile.mkdtemp(prefix="kalvedo-chromium-")
     server, address = start_server(page)
-    driver = start_browser(profile)
+    driver = headless_chromium.start(profile)
     try:
         # A browser without WebAssembly is told so, in Slovenian.
         hidden = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",

@@ -1,0 +1,17 @@
+"""Debian's Chromium, headless, as the page test and the web bench drive it."""
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+
+def start(profile):
+    """A WebDriver session in a new Chromium with the empty profile folder `profile`."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + profile, "--window-size=1280,900", "--force-device-scale-factor=1",
+                     # Qt draws through WebGL, which a machine without a GPU
+                     # gets from Chromium's software renderer.
+                     "--enable-unsafe-swiftshader", "--use-angle=swiftshader"):
+        options.add_argument(argument)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
