@@ -9,11 +9,12 @@ real key events, chooses a colour, presses "Nariši" and compares the graph's
 pixels, the equation's and the verdict's with those of the desktop program
 for the same keys (kalvedo_desktop_graph, offscreen, with fonts drawn as the
 browser's Qt draws them: unhinted-fonts.conf). A letter typed into a field
-is refused with its message box. Then opens every window from the menu (and
-"Izračuni") and closes it, ends the program through "Zapri", and checks that
-a reload with the server stopped still starts Kalvedo, from what the service
-worker keeps. Screenshots are left in --shots (BUILD_WEB/test-shots by
-default).
+is refused with its message box, which a click on the main window leaves
+open; a number beyond the double range shows the error report. Then opens
+every window from the menu (and "Izračuni") and closes it, ends the program
+through "Zapri", and checks that a reload with the server stopped still
+starts Kalvedo, from what the service worker keeps. Screenshots are left
+in --shots (BUILD_WEB/test-shots by default).
 """
 import argparse
 import io
@@ -122,6 +123,15 @@ def keys(driver, *sequence):
     chain.perform()
 
 
+def type_over(driver, canvas, at, text):
+    """Clicks the field at `at`, selects its text with End and Shift+Home (no
+    characters, so the key filter lets them pass) and types `text` over it."""
+    click(driver, canvas, at)
+    keys(driver, Keys.END)
+    ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.HOME).key_up(Keys.SHIFT).perform()
+    keys(driver, text)
+
+
 def alt(driver, letter):
     ActionChains(driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
 
@@ -215,18 +225,35 @@ def main():
             changed_area(before, shot(driver))), STEP_LIMIT, 0.5)
         save(driver, shots, "refused-key")
         check(box is not None, "a letter typed into k is refused with a message box (%s)" % (box,))
+        # A click on the main window below the box goes nowhere, as on the
+        # desktop: the box stays, and the page still answers.
+        waiting = shot(driver)
+        click(driver, canvas, at("EditN"))
+        time.sleep(2)
+        check(numpy.array_equal(shot(driver), waiting) and state(driver) == "running",
+              "a click on the main window below the box changes nothing")
         keys(driver, Keys.ENTER)
         check(wait_for(lambda: find(shot(driver), empty) == corner, STEP_LIMIT, 0.5),
               "Enter closes the message box, and the graph is as before")
 
-        # k, n and T, typed key by key: the field is clicked, its text
-        # selected with End and Shift+Home (no characters, so the key filter
-        # lets them pass), then typed over. A colour, then "Nariši".
+        # A number beyond the double range, typed into n, is a fault: the
+        # error report says so, Enter closes it and the program goes on.
+        click(driver, canvas, at("EditN"))
+        before = shot(driver)
+        keys(driver, "9" * 309)
+        box = wait_for(lambda: (lambda a: a if a[0] > 150 and a[1] > 60 else None)(
+            changed_area(before, shot(driver))), STEP_LIMIT, 0.5)
+        save(driver, shots, "error-report")
+        check(box is not None, "n = 10^309 - 1 shows the error report (%s)" % (box,))
+        keys(driver, Keys.ENTER)
+        check(wait_for(lambda: find(shot(driver), empty) == corner, STEP_LIMIT, 0.5) and state(driver) == "running",
+              "Enter closes the error report, and the graph is as before")
+        type_over(driver, canvas, at("EditN"), "0")
+
+        # k, n and T, typed key by key over the fields' texts. A colour, then
+        # "Nariši".
         for field, text in (("EditK", K), ("EditN", N), ("EditTX", TX), ("EditTY", TY)):
-            click(driver, canvas, at(field))
-            keys(driver, Keys.END)
-            ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.HOME).key_up(Keys.SHIFT).perform()
-            keys(driver, text)
+            type_over(driver, canvas, at(field), text)
         click(driver, canvas, at("Colour"))
         click(driver, canvas, at("BNarisi"))
         drawn_at = wait_for(lambda: find(shot(driver), drawn), STEP_LIMIT, 0.5)

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -76,6 +78,42 @@ private:
 
 } // namespace
 
+// While a window waits modally (a message box, a window opened with
+// ShowModal()), a desktop's window manager refuses a click on the windows
+// below it. Qt's platform for the page asks for every clicked window to be
+// activated, a window behind the modal one too; Qt hands the activation on
+// to the modal window, the platform back to the clicked one, without end,
+// and the page hangs. So the page asks the program, before Qt sees a press,
+// whether the press lands on the modal window (or a popup of it); if not,
+// the press and its release go nowhere, as on the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE int kalvedo_press_reaches_window(int x, int y)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return 1;
+    QWidget* pressed = QApplication::topLevelAt(modal->screen()->geometry().topLeft() + QPoint(x, y));
+    return pressed && (pressed == modal || pressed->windowType() == Qt::Popup);
+}
+
+// x and y are the press's place on the canvas, as Qt's platform reads it.
+EM_JS(void, kalvedo_refuse_presses_behind_modal, (), {
+    var refused = new Set();
+    var guard = function(event) {
+        if (!(event.target instanceof HTMLCanvasElement))
+            return;
+        if (event.type === "pointerdown" &&
+            !Module["_kalvedo_press_reaches_window"](event.offsetX, event.offsetY))
+            refused.add(event.pointerId);
+        if (refused.has(event.pointerId)) {
+            if (event.type === "pointerup")
+                refused.delete(event.pointerId);
+            event.stopPropagation();
+        }
+    };
+    document.addEventListener("pointerdown", guard, true);
+    document.addEventListener("pointerup", guard, true);
+});
+
 const char* NoDisplayExplanation()
 {
     return "Kalvedo ne more odpreti okna: brskalnik mu ne da platna, na katerem bi risal.\n"
@@ -92,6 +130,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
     // page says that Kalvedo has ended; a reload starts it again.
     app->setQuitOnLastWindowClosed(false);
     app->installEventFilter(new FocusBack(app.get()));
+    kalvedo_refuse_presses_behind_modal();
     return app;
 }
 
