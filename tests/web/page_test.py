@@ -10,11 +10,12 @@ pixels, the equation's and the verdict's with those of the desktop program
 for the same keys (kalvedo_desktop_graph, offscreen, with fonts drawn as the
 browser's Qt draws them: unhinted-fonts.conf). A letter typed into a field
 is refused with its message box, which a click on the main window leaves
-open; a number beyond the double range shows the error report. Then opens
-every window from the menu (and "Izračuni") and closes it, ends the program
-through "Zapri", and checks that a reload with the server stopped still
-starts Kalvedo, from what the service worker keeps. Screenshots are left
-in --shots (BUILD_WEB/test-shots by default).
+open; a number beyond the double range shows the error report; Tab moves
+from field to field. Then opens every window from the menu (and
+"Izračuni") and closes it, ends the program through "Zapri", and checks
+that a reload with the server stopped still starts Kalvedo, from what the
+service worker keeps. Screenshots are left in --shots (BUILD_WEB/test-shots
+by default).
 """
 import argparse
 import io
@@ -249,6 +250,17 @@ def main():
         check(wait_for(lambda: find(shot(driver), empty) == corner, STEP_LIMIT, 0.5) and state(driver) == "running",
               "Enter closes the error report, and the graph is as before")
         type_over(driver, canvas, at("EditN"), "0")
+
+        # Tab reaches the program, not the browser: from k it moves the
+        # focus to n, whose text it selects, and what is typed next goes there.
+        near = lambda name: (lambda x, y: (slice(y - 5, y + 6), slice(x - 12, x + 13)))(*at(name))
+        click(driver, canvas, at("EditK"))
+        before = shot(driver)
+        keys(driver, Keys.TAB, "3")
+        after = wait_for(lambda: (lambda now: now if not numpy.array_equal(now[near("EditN")], before[near("EditN")])
+                                  else None)(shot(driver)), STEP_LIMIT, 0.5)
+        check(after is not None and besides_focus(before[near("EditK")], after[near("EditK")]) == 0,
+              "Tab moves from k to n, and the key typed after it goes into n")
 
         # k, n and T, typed key by key over the fields' texts. A colour, then
         # "Nariši".
