@@ -1,7 +1,8 @@
 // Looks inside the page while a Chromium shows it, over the DevTools
 // protocol. Chromium must be started with --remote-debugging-port=PORT;
 // for function names in the stacks, link the program with
-// -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs (docs/DEVELOPING.md).
+// -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs (docs/DEVELOPING.md). Node
+// 20.10 or newer: the WebSocket it uses came then.
 //
 //   node --experimental-websocket scripts/web/devtools.js stuck PORT
 //       waits until the page stops answering (15 s), then pauses it a few
