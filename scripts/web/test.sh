@@ -6,6 +6,7 @@
 #                                          under Node
 #   scripts/web/test.sh BUILD_DIR          those (in BUILD_DIR-core), then the
 #                                          page in BUILD_DIR in a headless Chromium
+#                                          and in Firefox ESR on a virtual screen
 set -euo pipefail
 . "$(dirname "$0")/../usage.sh"
 require_build_dir "$0" "$@"
@@ -28,3 +29,4 @@ core_tests "$page-core"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "${JOBS:-$(nproc)}" --target kalvedo_desktop_graph
 /usr/bin/python3 "$root/tests/web/page_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
+/usr/bin/python3 "$root/tests/web/firefox_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
