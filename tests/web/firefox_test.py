@@ -12,7 +12,6 @@ keys reach the program (a refused key's box, Enter, Tab); a click below a
 waiting box goes nowhere; and the menu's Alt letters K, A and Z reach
 Kalvedo rather than Firefox's own menus.
 """
-import argparse
 import base64
 import io
 import json
@@ -29,8 +28,8 @@ import websocket
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_test import (COLOUR, K, LOAD_LIMIT, N, TX, TY, STEP_LIMIT, besides_focus, changed_area, check, failures,  # noqa: E402
-                       find, start_server, stop_server, wait_for)
+from page_test import (LOAD_LIMIT, STEP_LIMIT, arguments, changed_area, check, desktop_pictures,  # noqa: E402
+                       failures, find, start_server, stop_server, typed_into_second, wait_for)
 
 # WebDriver's names for the keys.
 ALT, ENTER, ESCAPE, TAB = "\ue00a", "\ue007", "\ue00c", "\ue004"
@@ -121,22 +120,9 @@ def virtual_screen():
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--page", required=True)
-    parser.add_argument("--desktop", required=True)
-    parser.add_argument("--shots")
-    args = parser.parse_args()
-    page = os.path.abspath(args.page)
-    shots = args.shots or os.path.join(page, "test-shots")
-    os.makedirs(shots, exist_ok=True)
-
-    desktop = tempfile.mkdtemp(prefix="kalvedo-desktop-")
-    fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unhinted-fonts.conf")
-    subprocess.run([args.desktop, desktop, K, N, TX, TY, COLOUR], check=True,
-                   env={**os.environ, "QT_QPA_PLATFORM": "offscreen", "FONTCONFIG_FILE": fonts})
-    empty = numpy.asarray(Image.open(os.path.join(desktop, "empty.png")).convert("RGB"))
-    with open(os.path.join(desktop, "places.txt")) as lines:
-        places = {name: (int(x), int(y)) for name, x, y in (line.split() for line in lines)}
+    page, desktop_program, shots = arguments()
+    pictures, places = desktop_pictures(desktop_program)
+    empty = pictures["empty"]
 
     profile = tempfile.mkdtemp(prefix="kalvedo-firefox-")
     screen, display = virtual_screen()
@@ -172,13 +158,10 @@ def main():
         firefox.keys(ENTER)
         check(as_at_first(), "Enter closes the message box")
 
-        near = lambda name: (lambda x, y: (slice(y - 5, y + 6), slice(x - 12, x + 13)))(*at(name))
         firefox.click(at("EditK"))
         before = firefox.shot()
         firefox.keys(TAB, "7")
-        after = wait_for(lambda: (lambda now: None if numpy.array_equal(now[near("EditN")], before[near("EditN")])
-                                  else now)(firefox.shot()), STEP_LIMIT, 0.5)
-        check(after is not None and besides_focus(before[near("EditK")], after[near("EditK")]) == 0,
+        check(typed_into_second(firefox.shot, before, at("EditK"), at("EditN")),
               "Tab moves from k to n, and the key typed after it goes into n")
 
         # The menu's Alt letters: K opens the menu "Kalvedo", Escape closes
@@ -208,7 +191,6 @@ def main():
         screen.terminate()
         screen.wait(timeout=30)
         shutil.rmtree(profile, ignore_errors=True)
-        shutil.rmtree(desktop, ignore_errors=True)
 
 
 if __name__ == "__main__":

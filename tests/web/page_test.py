@@ -162,7 +162,22 @@ def changed_area(before, after):
     return xs.max() - xs.min() + 1, ys.max() - ys.min() + 1
 
 
-def main():
+def around(point):
+    """The pixels of a field's text around `point`."""
+    x, y = point
+    return slice(y - 5, y + 6), slice(x - 12, x + 13)
+
+
+def typed_into_second(shot, before, first, second):
+    """Whether what was typed since `before` went into the field at `second`,
+    and the one at `first` is as it was (but for the caret and the focus)."""
+    after = wait_for(lambda: (lambda now: None if numpy.array_equal(now[around(second)], before[around(second)])
+                              else now)(shot()), STEP_LIMIT, 0.5)
+    return after is not None and besides_focus(before[around(first)], after[around(first)]) == 0
+
+
+def arguments():
+    """The page's folder, the desktop program and the screenshots' folder."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
     parser.add_argument("--desktop", required=True)
@@ -171,18 +186,31 @@ def main():
     page = os.path.abspath(args.page)
     shots = args.shots or os.path.join(page, "test-shots")
     os.makedirs(shots, exist_ok=True)
+    return page, args.desktop, shots
 
+
+def desktop_pictures(program):
+    """What the desktop program shows for K, N, T and COLOUR (offscreen, with
+    fonts drawn as the browser's Qt draws them): its pictures by name, and
+    where its controls are, from the graph box's corner."""
     desktop = tempfile.mkdtemp(prefix="kalvedo-desktop-")
-    fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unhinted-fonts.conf")
-    subprocess.run([args.desktop, desktop, K, N, TX, TY, COLOUR], check=True,
-                   env={**os.environ, "QT_QPA_PLATFORM": "offscreen", "FONTCONFIG_FILE": fonts})
-    picture = lambda name: numpy.asarray(Image.open(os.path.join(desktop, name + ".png")).convert("RGB"))
-    empty, drawn, equation, verdict = (picture(name) for name in ("empty", "drawn", "equation", "verdict"))
-    places = {}
-    with open(os.path.join(desktop, "places.txt")) as lines:
-        for line in lines:
-            name, x, y = line.split()
-            places[name] = (int(x), int(y))
+    try:
+        fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unhinted-fonts.conf")
+        subprocess.run([program, desktop, K, N, TX, TY, COLOUR], check=True,
+                       env={**os.environ, "QT_QPA_PLATFORM": "offscreen", "FONTCONFIG_FILE": fonts})
+        pictures = {name: numpy.asarray(Image.open(os.path.join(desktop, name + ".png")).convert("RGB"))
+                    for name in ("empty", "drawn", "equation", "verdict")}
+        with open(os.path.join(desktop, "places.txt")) as lines:
+            places = {name: (int(x), int(y)) for name, x, y in (line.split() for line in lines)}
+    finally:
+        shutil.rmtree(desktop, ignore_errors=True)
+    return pictures, places
+
+
+def main():
+    page, desktop_program, shots = arguments()
+    pictures, places = desktop_pictures(desktop_program)
+    empty, drawn, equation, verdict = (pictures[name] for name in ("empty", "drawn", "equation", "verdict"))
 
     profile = tempfile.mkdtemp(prefix="kalvedo-chromium-")
     server, address = start_server(page)
@@ -253,13 +281,10 @@ def main():
 
         # Tab reaches the program, not the browser: from k it moves the
         # focus to n, whose text it selects, and what is typed next goes there.
-        near = lambda name: (lambda x, y: (slice(y - 5, y + 6), slice(x - 12, x + 13)))(*at(name))
         click(driver, canvas, at("EditK"))
         before = shot(driver)
         keys(driver, Keys.TAB, "3")
-        after = wait_for(lambda: (lambda now: now if not numpy.array_equal(now[near("EditN")], before[near("EditN")])
-                                  else None)(shot(driver)), STEP_LIMIT, 0.5)
-        check(after is not None and besides_focus(before[near("EditK")], after[near("EditK")]) == 0,
+        check(typed_into_second(lambda: shot(driver), before, at("EditK"), at("EditN")),
               "Tab moves from k to n, and the key typed after it goes into n")
 
         # k, n and T, typed key by key over the fields' texts. A colour, then
@@ -358,7 +383,6 @@ def main():
         if server:
             stop_server(server)
         shutil.rmtree(profile, ignore_errors=True)
-        shutil.rmtree(desktop, ignore_errors=True)
     print("screenshots in", shots)
 
 
