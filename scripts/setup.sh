@@ -112,6 +112,7 @@ web=(
   python3                  # make web-run serves the page with http.server
   chromium chromium-driver python3-selenium   # the page's test in a headless browser
   firefox-esr python3-websocket xvfb   # the page in Firefox, on a virtual screen, over WebDriver BiDi
+  webkit2gtk-driver        # the page in WebKitGTK (Safari's engine): WebKitWebDriver drives its MiniBrowser
   python3-pil python3-numpy  # the page test reads and compares the browser's pixels
 )
 

@@ -111,6 +111,9 @@ NumberField::NumberField(const QString& name, const QString& spinnerName, QPoint
     setFont(SansSerif(11, true));
     setAcceptDrops(false);
     setMaxLength(32767);
+    // A number: a platform that types by an input panel (the browser's
+    // keypad on a touch screen) offers digits, the point and the minus.
+    setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
     // The text comes last: every change of font or length before it would
     // lay the text out once more.
     setText(QStringLiteral("0"));

@@ -6,6 +6,8 @@
 // window manager, whose part the application takes where Qt leaves it out.
 #include "platform/desktop/display.h"
 
+#include "platform/system/web/page.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -95,14 +97,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kalvedo_press_reaches_window(int x, int y)
     return pressed && (pressed == modal || pressed->windowType() == Qt::Popup);
 }
 
-// x and y are the press's place on the canvas, as Qt's platform reads it.
+// x and y are the press's place on the canvas in the screen's pixels, as
+// Qt's platform reads it.
 EM_JS(void, kalvedo_refuse_presses_behind_modal, (), {
     var refused = new Set();
     var guard = function(event) {
         if (!(event.target instanceof HTMLCanvasElement))
             return;
         if (event.type === "pointerdown" &&
-            !Module["_kalvedo_press_reaches_window"](event.offsetX, event.offsetY))
+            !Module["_kalvedo_press_reaches_window"](Math.floor(event.offsetX / (Module["qtScreenScale"] || 1)),
+                                                 Math.floor(event.offsetY / (Module["qtScreenScale"] || 1))))
             refused.add(event.pointerId);
         if (refused.has(event.pointerId)) {
             if (event.type === "pointerup")
@@ -122,6 +126,7 @@ const char* NoDisplayExplanation()
 
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
 {
+    web::KeepDeviceKeyboardClosed();
     auto app = std::make_unique<QApplication>(argc, argv);
     QObject::connect(app.get(), &QGuiApplication::lastWindowClosed, app.get(), [] { kalvedo_tell_the_page_it_ended(); });
     // Nor can the program quit: exec() never returned here, so the loops
@@ -131,6 +136,9 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
     app->setQuitOnLastWindowClosed(false);
     app->installEventFilter(new FocusBack(app.get()));
     kalvedo_refuse_presses_behind_modal();
+    web::FitScreenToPage(*app);
+    web::MirrorWindowsInPage(*app);
+    web::TypeWithPageKeypad(*app);
     return app;
 }
 

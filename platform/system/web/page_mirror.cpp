@@ -1,0 +1,118 @@
+// Every window shown, and every named control in it, has an element in the
+// page where Qt draws it (kalvedoPage.mirror, page_layer.js): the page's
+// keypad keeps clear of the field it types into, a test finds a control by
+// its name as a pupil finds it by its place, and the page can tell a
+// browser's screen reader what lies where. The elements take no input; the
+// canvas below them does.
+#include "platform/system/web/page.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <emscripten.h>
+
+EM_JS(void, kalvedo_mirror_windows, (const char* windows), { kalvedoPage.mirror(JSON.parse(UTF8ToString(windows))); });
+
+namespace kalvedo::web {
+
+namespace {
+
+// A rectangle of the screen in the canvas's CSS pixels.
+QJsonObject InPage(QRect rect, QPoint origin)
+{
+    const double scale = PageScale();
+    return {{"x", (rect.x() - origin.x()) * scale},
+            {"y", (rect.y() - origin.y()) * scale},
+            {"width", rect.width() * scale},
+            {"height", rect.height() * scale}};
+}
+
+QJsonObject Window(QWidget* window)
+{
+    const QPoint screen = window->screen()->geometry().topLeft();
+    const QRect frame = window->frameGeometry();
+    QJsonArray controls;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")) ||
+            control->window() != window || !control->isVisibleTo(window))
+            continue;
+        const QRect rect(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QJsonObject element = InPage(rect.translated(-frame.topLeft()), {});
+        element.insert("name", control->objectName());
+        controls.append(element);
+    }
+    QJsonObject element = InPage(frame, screen);
+    element.insert("name", window->objectName());
+    element.insert("title", window->windowTitle());
+    element.insert("modal", window == QApplication::activeModalWidget());
+    element.insert("controls", controls);
+    return element;
+}
+
+class PageMirror : public QObject {
+public:
+    explicit PageMirror(QApplication* app) : QObject(app)
+    {
+        app->installEventFilter(this);
+        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, &PageMirror::Later);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ScreenChangeInternal:
+            if (watched->isWidgetType())
+                Later();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Once, after whatever else moves now.
+    void Later()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            Mirror();
+        });
+    }
+
+    static void Mirror()
+    {
+        QJsonArray windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowType() != Qt::ToolTip && window->windowType() != Qt::Desktop)
+                windows.append(Window(window));
+        kalvedo_mirror_windows(QJsonDocument(windows).toJson(QJsonDocument::Compact).constData());
+    }
+
+    bool pending_ = false;
+};
+
+} // namespace
+
+void MirrorWindowsInPage(QApplication& app)
+{
+    new PageMirror(&app);
+}
+
+} // namespace kalvedo::web
