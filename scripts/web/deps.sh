@@ -35,7 +35,7 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # needs a new build.
 # (This machine's own architecture: Qt's files for another one may be
 # installed beside them.)
-qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)") qt_recipe=2
+qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)") qt_recipe=5
 jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=2
 gtest_version=$(newest_source googletest) gtest_recipe=1
 gmp_version=$(newest_source gmp) gmp_recipe=1

@@ -8,7 +8,8 @@
 //   verdict.png   the verdict's label ("Tocka T leži na grafu!" or not),
 //   places.txt    where the test clicks and looks, in pixels from the graph's
 //                 top-left corner: the fields, the buttons, the colours, the
-//                 two labels and the menu bar's items.
+//                 two labels and the menu bar's items; and, as ClientSize,
+//                 the width and height of the window's client area.
 // The graph's rectangle is the paint box with the frame, axes, marker and
 // lines over it.
 //
@@ -84,6 +85,7 @@ int main(int argc, char* argv[])
     QTextStream out(&places);
     const auto place = [&out](const char* name, QPoint at) { out << name << ' ' << at.x() << ' ' << at.y() << '\n'; };
     place("Client", FromGraph(InWindow(Kalvedo->centralWidget())));
+    place("ClientSize", QPoint(Kalvedo->centralWidget()->width(), Kalvedo->centralWidget()->height()));
     place("EditK", FromGraph(InWindow(Kalvedo->EditK)));
     place("EditN", FromGraph(InWindow(Kalvedo->EditN)));
     place("EditTX", FromGraph(InWindow(Kalvedo->EditTX)));

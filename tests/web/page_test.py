@@ -189,15 +189,17 @@ def arguments():
     return page, args.desktop, shots
 
 
-def desktop_pictures(program):
-    """What the desktop program shows for K, N, T and COLOUR (offscreen, with
-    fonts drawn as the browser's Qt draws them): its pictures by name, and
-    where its controls are, from the graph box's corner."""
+def desktop_pictures(program, typed=(K, N, TX, TY, COLOUR), scale=None):
+    """What the desktop program shows for k, n, T and the colour `typed`
+    (offscreen, with fonts drawn as the browser's Qt draws them, at the scale
+    factor `scale` if one is given): its pictures by name, and where its
+    controls are, from the graph box's corner."""
     desktop = tempfile.mkdtemp(prefix="kalvedo-desktop-")
     try:
         fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unhinted-fonts.conf")
-        subprocess.run([program, desktop, K, N, TX, TY, COLOUR], check=True,
-                       env={**os.environ, "QT_QPA_PLATFORM": "offscreen", "FONTCONFIG_FILE": fonts})
+        scaled = {"QT_SCALE_FACTOR": repr(scale)} if scale else {}
+        subprocess.run([program, desktop, *typed], check=True,
+                       env={**os.environ, "QT_QPA_PLATFORM": "offscreen", "FONTCONFIG_FILE": fonts, **scaled})
         pictures = {name: numpy.asarray(Image.open(os.path.join(desktop, name + ".png")).convert("RGB"))
                     for name in ("empty", "drawn", "equation", "verdict")}
         with open(os.path.join(desktop, "places.txt")) as lines:

@@ -2,7 +2,7 @@
 // page shows over Qt's canvas, kept up to date by the program.
 //
 //   mirror(windows)   an element for every window shown and every named
-//                     control in it, where Qt draws it (page_mirror.cpp);
+//                     control and button in it, where Qt draws it (page_mirror.cpp);
 //                     they take no input: taps and clicks reach the canvas
 //   fitted(scale, turn)  the screen's new scale; whether to suggest turning
 //                     the phone (screen_fit.cpp)
@@ -18,7 +18,10 @@ var kalvedoPage = (function () {
   "use strict";
 
   var STYLE = [
-    "#kalvedo-layer, #kalvedo-layer div { position: absolute; pointer-events: none; }",
+    // The layer lies over the canvas and clips what lies beyond it: a page
+    // wider than the screen would make a phone's browser zoom it out.
+    "#kalvedo-layer { position: fixed; overflow: hidden; pointer-events: none; }",
+    "#kalvedo-layer div { position: absolute; pointer-events: none; }",
     "#kalvedo-turn { position: fixed; top: 0; left: 0; right: 0; margin: 0; padding: 0.5em; text-align: center;",
     "  font: 16px/1.3 'DejaVu Sans', Verdana, sans-serif; color: #fff; pointer-events: none; }",
     "#kalvedo-keypad { position: fixed; bottom: 0; left: 50%; transform: translateX(-50%); z-index: 2;",
@@ -147,11 +150,14 @@ var kalvedoPage = (function () {
 
   function mirror(windows) {
     var p = setUp();
-    place(p.layer, { x: canvas().offsetLeft, y: canvas().offsetTop, width: 0, height: 0 });
+    var at = canvas().getBoundingClientRect();
+    place(p.layer, { x: at.left, y: at.top, width: at.width, height: at.height });
     reconcile(p.layer, p.windows, windows, "kalvedo-window", function (target, window) {
       target.dataset.title = window.title;
       target.dataset.modal = window.modal ? "yes" : "no";
-      reconcile(target, target.controls, window.controls, "kalvedo-control", function () {});
+      reconcile(target, target.controls, window.controls, "kalvedo-control", function (control, item) {
+        if (item.text !== undefined) control.dataset.text = item.text;
+      });
     });
   }
 

@@ -1,4 +1,4 @@
-// Every window shown, and every named control in it, has an element in the
+// Every window shown, and every named control and every button in it, has an element in the
 // page where Qt draws it (kalvedoPage.mirror, page_layer.js): the page's
 // keypad keeps clear of the field it types into, a test finds a control by
 // its name as a pupil finds it by its place, and the page can tell a
@@ -6,6 +6,7 @@
 // canvas below them does.
 #include "platform/system/web/page.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -41,12 +42,16 @@ QJsonObject Window(QWidget* window)
     const QRect frame = window->frameGeometry();
     QJsonArray controls;
     for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")) ||
-            control->window() != window || !control->isVisibleTo(window))
+        // A message box's buttons have no names of their own, only texts.
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const bool named = !control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"));
+        if (!(named || button) || control->window() != window || !control->isVisibleTo(window))
             continue;
         const QRect rect(control->mapToGlobal(QPoint(0, 0)), control->size());
         QJsonObject element = InPage(rect.translated(-frame.topLeft()), {});
-        element.insert("name", control->objectName());
+        element.insert("name", named ? control->objectName() : QString());
+        if (button)
+            element.insert("text", QString(button->text()).remove(QLatin1Char('&')));
         controls.append(element);
     }
     QJsonObject element = InPage(frame, screen);

@@ -16,14 +16,19 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <emscripten.h>
 
 // The canvas's size in CSS pixels.
 EM_JS(double, kalvedo_canvas_width, (), { return Module["qtContainerElements"][0].getBoundingClientRect().width; });
 EM_JS(double, kalvedo_canvas_height, (), { return Module["qtContainerElements"][0].getBoundingClientRect().height; });
+
+// The browser's device pixels per CSS pixel.
+EM_JS(double, kalvedo_device_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 
 // Tells Qt's screen its new scale, and the page what it shows.
 EM_JS(void, kalvedo_scale_screen, (double scale, int turn), {
@@ -47,6 +52,18 @@ double Fit(double width, double height, QSize need)
     return std::min({1.0, width / need.width(), height / need.height()});
 }
 
+// Drawn smaller, a pixel of the program is a whole number of eighths of a
+// device pixel where it is one device pixel or more (1.5, 1.625, 2, ... as
+// desktops scale by steps), so that texts come out as a desktop draws
+// them at that scale; below that, the fit itself.
+double Stepped(double fit, double devicePixelRatio)
+{
+    const double ratio = fit * devicePixelRatio;
+    if (fit >= 1 || ratio < 1)
+        return fit;
+    return std::floor(ratio * 8) / 8 / devicePixelRatio;
+}
+
 bool IsPlacedWindow(const QWidget* widget)
 {
     return widget->isWindow() && widget->testAttribute(Qt::WA_WState_Created) &&
@@ -60,6 +77,7 @@ public:
     {
         screen_ = QGuiApplication::primaryScreen();
         area_ = screen_->geometry();
+        ratio_ = screen_->handle()->devicePixelRatio();
         connect(screen_, &QScreen::geometryChanged, this, &ScreenFit::ScreenChanged);
         app->installEventFilter(this);
     }
@@ -105,13 +123,15 @@ private:
     void Refit()
     {
         const double width = kalvedo_canvas_width(), height = kalvedo_canvas_height();
-        const double scale = Fit(width, height, need_);
-        const bool turn = height > width && scale < kTurnBelow && Fit(height, width, need_) > scale;
+        const double ratio = kalvedo_device_pixel_ratio();
+        const double scale = Stepped(Fit(width, height, need_), ratio);
+        const bool turn = height > width && scale < kTurnBelow && Stepped(Fit(height, width, need_), ratio) > scale;
         if (scale == scale_ && turn == turn_)
             return;
         scale_ = scale;
         turn_ = turn;
         kalvedo_scale_screen(scale, turn);
+        RepaintAtNewRatio();
     }
 
     void ScreenChanged(const QRect& now)
@@ -120,6 +140,27 @@ private:
         area_ = now;
         MoveAll(now.center() - before.center());
         Refit(); // the canvas's size may have changed
+        RepaintAtNewRatio();
+    }
+
+    // Qt's platform for the page makes each window's picture anew at a new
+    // device pixel ratio, but paints into it only what changes next
+    // (scripts/web/patches/qt-03-new-ratio-image.patch): the program has all
+    // of it painted. The platform's ratio, since QScreen hears of it later.
+    void RepaintAtNewRatio()
+    {
+        const double ratio = screen_->handle()->devicePixelRatio();
+        if (ratio == ratio_)
+            return;
+        ratio_ = ratio;
+        // Each widget: a window's own update leaves out its opaque children.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            window->update();
+            for (QWidget* widget : window->findChildren<QWidget*>())
+                widget->update();
+        }
     }
 
     void MoveAll(QPoint by)
@@ -150,6 +191,7 @@ private:
     QScreen* screen_;
     QRect area_;
     QSize need_;
+    double ratio_ = 1;
     double scale_ = 1;
     bool turn_ = false;
     int lift_ = 0;
