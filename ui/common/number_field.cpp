@@ -127,8 +127,10 @@ void NumberField::SetAccessibleNames(const QString& name)
         QStringLiteral("Vpiši število. Tipki gor in dol ga spremenita v naslednje večje ali manjše celo število.");
     ShowWhetherWellFormed();
     spinner_->setAccessibleName(name + QStringLiteral(": puščici"));
-    spinner_->UpArrow()->setAccessibleName(name + QStringLiteral(": za 1 več"));
-    spinner_->DownArrow()->setAccessibleName(name + QStringLiteral(": za 1 manj"));
+    // An arrow goes to the next whole number, not one further: from 0.5 up
+    // to 1, down to 0 (WholeStep).
+    spinner_->UpArrow()->setAccessibleName(name + QStringLiteral(": naslednje večje celo število"));
+    spinner_->DownArrow()->setAccessibleName(name + QStringLiteral(": naslednje manjše celo število"));
 }
 
 void NumberField::ShowWhetherWellFormed()

@@ -138,9 +138,10 @@ void ScreenReaderTest::controlsHaveTheirNames_data()
     QTest::newRow("x of T") << "" << "EditTX" << "Koordinata x točke T" << any;
     QTest::newRow("y of T") << "" << "EditTY" << "Koordinata y točke T" << any;
     QTest::newRow("spinner of k") << "" << "UpDownK" << "Smerni koeficient k: puščici" << any;
-    QTest::newRow("k up") << "" << "UpDownKUp" << "Smerni koeficient k: za 1 več" << int(QAccessible::Button);
-    QTest::newRow("k down") << "" << "UpDownKDown" << "Smerni koeficient k: za 1 manj" << any;
-    QTest::newRow("y of T up") << "" << "UpDownTYUp" << "Koordinata y točke T: za 1 več" << any;
+    QTest::newRow("k up") << "" << "UpDownKUp" << "Smerni koeficient k: naslednje večje celo število"
+                          << int(QAccessible::Button);
+    QTest::newRow("k down") << "" << "UpDownKDown" << "Smerni koeficient k: naslednje manjše celo število" << any;
+    QTest::newRow("y of T up") << "" << "UpDownTYUp" << "Koordinata y točke T: naslednje večje celo število" << any;
     QTest::newRow("graph") << "" << "PBox1" << "Graf linearne funkcije" << picture;
     QTest::newRow("colours") << "" << "RGroup1" << "Barva premice" << any;
     QTest::newRow("equation") << "" << "LabelEnacba" << "Enačba linearne funkcije: y=0" << any;
