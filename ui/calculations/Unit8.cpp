@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/desktop/accessible.h"
 #include "platform/desktop/handler.h"
 #include "platform/controls/label.h"
 #include "platform/controls/look.h"
@@ -32,9 +33,11 @@ TFIzracuni::TFIzracuni(QWidget* parent) : Form(parent)
     Button1 = MakeCloseButton(this, QStringLiteral("Button1"), {151, 144}, QStringLiteral("Zapre okno z izračuni."));
     SetTextColor(Button1, clBlack);
     // The caption lacks its "č"; screen readers get the word. The area's
-    // value reads together with the heading above it as one sentence.
+    // value reads together with the heading above it as one sentence, so
+    // the heading itself is not read again.
     setAccessibleName(QStringLiteral("Izračuni"));
     LabelP->SetAccessiblePrefix(Label2->text());
+    HideFromScreenReaders(Label2);
 
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TFIzracuni::Button1Click));
 }

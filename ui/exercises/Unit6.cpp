@@ -54,6 +54,10 @@ TPresecisce_premic::TPresecisce_premic(QWidget* parent)
                       QStringLiteral("Začetna vrednost n druge premice"), UpDown2);
     Enacba1->SetAccessiblePrefix(QStringLiteral("Enačba prve premice:"));
     Enacba2->SetAccessiblePrefix(QStringLiteral("Enačba druge premice:"));
+    // The answer the window opens with is read with the window, and Orca
+    // reads no label of fewer than three words: "Ena premica!" alone would
+    // never be heard.
+    Resitev->SetAccessiblePrefix(QStringLiteral("Presečišče premic:"));
     for (Label* result : {Enacba1, Enacba2, Resitev})
         result->AnnounceChanges();
 

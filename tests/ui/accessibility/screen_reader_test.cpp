@@ -12,17 +12,6 @@ using namespace kalvedo::testing;
 
 namespace {
 
-// Every object below `node` in the accessible tree, depth first.
-void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
-{
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (QAccessibleInterface* child = node->child(i)) {
-            visit(child);
-            Walk(child, visit);
-        }
-    }
-}
-
 // A control the pupil can reach: one that takes the focus or that can be
 // pressed, toggled or opened.
 bool Reachable(QAccessibleInterface* object)
@@ -64,6 +53,8 @@ private slots:
     void everyReachableControlHasItsOwnName();
     void controlsHaveTheirNames_data();
     void controlsHaveTheirNames();
+    void windowIsReadAsItOpens_data();
+    void windowIsReadAsItOpens();
     void newResultIsAnnounced_data();
     void newResultIsAnnounced();
     void graphIsDescribed_data();
@@ -155,7 +146,7 @@ void ScreenReaderTest::controlsHaveTheirNames_data()
     QTest::newRow("spinner of second k")
         << "Preseiedvehpremic1" << "UpDown1" << "Smerni koeficient k druge premice: puščici" << any;
     QTest::newRow("first equation") << "Preseiedvehpremic1" << "Enacba1" << "Enačba prve premice: y=0·x+0" << any;
-    QTest::newRow("intersection") << "Preseiedvehpremic1" << "Resitev" << "Ena premica!" << any;
+    QTest::newRow("intersection") << "Preseiedvehpremic1" << "Resitev" << "Presečišče premic: Ena premica!" << any;
     QTest::newRow("explanation") << "Preseiedvehpremic1" << "Memo1" << "Razlaga naloge" << any;
     QTest::newRow("two-point window, not its caption")
         << "Enabapremiceskozidvetoki1" << "" << "Enačba premice skozi dve točki" << any;
@@ -190,6 +181,45 @@ void ScreenReaderTest::controlsHaveTheirNames()
         QCOMPARE(seenRole, role);
 }
 
+void ScreenReaderTest::windowIsReadAsItOpens_data()
+{
+    QTest::addColumn<QString>("keys"); // in the main window first, from the start with the focus in k
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("read");
+
+    const QString calculations = QStringLiteral("Nekaj zanimivih izračunov glede na funkcijo:");
+    // The heading of the area and the area's label make one sentence, said once.
+    QTest::newRow("calculations for a level line")
+        << "" << "Izracuni"
+        << QStringList{calculations, "Premica leži na x osi ali pa ji je vzporedna.",
+                       "Premica seka y os v tocki (0,0.0).", "Dolžina odseka na premici med osema ni določena.",
+                       "Ploščina trikotnika med številskima osema in premico ni določena."};
+    QTest::newRow("calculations for y=2·x-3")
+        << "2 Tab - 3" << "Izracuni"
+        << QStringList{calculations, "Premica seka x os v tcki (1.5,0).", "Premica seka y os v tocki (0,-3.0).",
+                       "Dolžina odseka na premici med osema meri 3.35 enot.",
+                       "Ploščina trikotnika med številskima osema in premico meri 2.3 kvadratnih enot."};
+    // The answer the window opens with, "Ena premica!", is heard with it.
+    QTest::newRow("intersection at its first opening")
+        << "" << "Preseiedvehpremic1"
+        << QStringList{"Enačba prve premice: y=0·x+0", "Enačba druge premice: y=0·x+0",
+                       "Presečišče premic: Ena premica!"};
+    QTest::newRow("line through two points")
+        << "" << "Enabapremiceskozidvetoki1"
+        << QStringList{"Koordinati prve točke:", "Koordinati druge točke:", "Enačba premice skozi točki: y=k·x+n"};
+}
+
+// What the pupil hears as a window opens, filled in: its labels, each once.
+void ScreenReaderTest::windowIsReadAsItOpens()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, command);
+    Press(keys);
+    QStringList read;
+    QVERIFY(InWindow(command, [&](QWidget* window) { read = LabelsRead(window); }));
+    QTEST(read, "read");
+}
+
 void ScreenReaderTest::newResultIsAnnounced_data()
 {
     QTest::addColumn<QString>("command");
@@ -200,6 +230,7 @@ void ScreenReaderTest::newResultIsAnnounced_data()
     QTest::addColumn<QStringList>("said"); // by the window, wherever the focus was, in order
 
     const QString first = QStringLiteral("Enačba prve premice: ");
+    const QString meet = QStringLiteral("Presečišče premic: ");
     QTest::newRow("equation") << "" << "EditK" << "Up Up" << "LabelEnacba"
                               << QStringList{"Enačba linearne funkcije: y=1·x+0", "Enačba linearne funkcije: y=2·x+0"}
                               << QStringList{"Enačba linearne funkcije: y=1·x+0", "Enačba linearne funkcije: y=2·x+0"};
@@ -212,10 +243,14 @@ void ScreenReaderTest::newResultIsAnnounced_data()
                              << QStringList{"Enačba linearne funkcije: y=3", "Tocka T ne leži na grafu!"};
     QTest::newRow("first equation") << "Preseiedvehpremic1" << "EditK1" << "Down" << "Enacba1"
                                     << QStringList{first + "y=-1·x+0"}
-                                    << QStringList{first + "y=-1·x+0", "Premici se sekata v točki (-0.0,0.0)!"};
+                                    << QStringList{first + "y=-1·x+0", meet + "Premici se sekata v točki (-0.0,0.0)!"};
     QTest::newRow("lines meet") << "Preseiedvehpremic1" << "EditN2" << "Up" << "Resitev"
-                                << QStringList{"Vzporedni premici!"}
-                                << QStringList{"Enačba druge premice: y=0·x+1", "Vzporedni premici!"};
+                                << QStringList{meet + "Vzporedni premici!"}
+                                << QStringList{"Enačba druge premice: y=0·x+1", meet + "Vzporedni premici!"};
+    QTest::newRow("one line again") << "Preseiedvehpremic1" << "EditK1" << "Up Down" << "Resitev"
+                                    << QStringList{meet + "Premici se sekata v točki (0.0,0.0)!", meet + "Ena premica!"}
+                                    << QStringList{first + "y=1·x+0", meet + "Premici se sekata v točki (0.0,0.0)!",
+                                                   first + "y=0·x+0", meet + "Ena premica!"};
     QTest::newRow("line through points") << "Enabapremiceskozidvetoki1" << "Edity2" << "Up" << "Resitev"
                                          << QStringList{"Enačba premice skozi točki: x=0"}
                                          << QStringList{"Enačba premice skozi točki: x=0"};
