@@ -7,6 +7,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/look.h"
 #include "ui/common/close_button.h"
+#include "ui/common/spoken_text.h"
 
 namespace kalvedo {
 
@@ -38,6 +39,8 @@ TFIzracuni::TFIzracuni(QWidget* parent) : Form(parent)
     setAccessibleName(QStringLiteral("Izračuni"));
     LabelP->SetAccessiblePrefix(Label2->text());
     HideFromScreenReaders(Label2);
+    for (Label* result : {LabelX0, LabelY0, LabelC0, LabelP})
+        result->SetSpokenForm(SpokenText);
 
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TFIzracuni::Button1Click));
 }

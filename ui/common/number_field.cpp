@@ -9,6 +9,7 @@
 
 #include "ui/common/number_key.h"
 #include "ui/common/number_text.h"
+#include "ui/common/spoken_text.h"
 #include "platform/controls/look.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/up_down.h"
@@ -88,10 +89,10 @@ bool IsAway(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
-// A value as screen readers hear numbers elsewhere, like T's coordinates in
-// the graph's description: the stored double with six significant digits.
-// A value beyond the double range keeps the program's written form.
-QString SpokenValue(Extended value)
+// A value as the graph's description writes T's coordinates: the stored
+// double with six significant digits. A value beyond the double range keeps
+// the program's written form.
+QString WrittenValue(Extended value)
 {
     try {
         return QStringLiteral("%1").arg(Store(value));
@@ -149,8 +150,9 @@ void NumberField::ShowWhetherWellFormed()
     }
     QString description = description_;
     if (malformed_ && check.value)
-        description = QStringLiteral("Vnos ni pravilno število, uporabljeno: %1. ").arg(SpokenValue(*check.value)) +
-                      description_;
+        description = SpokenText(QStringLiteral("Vnos ni pravilno število, uporabljeno: %1.").arg(
+                          WrittenValue(*check.value))) +
+                      QLatin1Char(' ') + description_;
     else if (malformed_)
         description = QStringLiteral("Vnos ni pravilno število. ") + description_;
     if (description != accessibleDescription())

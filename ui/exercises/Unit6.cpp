@@ -10,6 +10,7 @@
 #include "ui/common/equation_text.h"
 #include "ui/common/number_field.h"
 #include "ui/common/number_text.h"
+#include "ui/common/spoken_text.h"
 
 namespace kalvedo {
 
@@ -58,8 +59,10 @@ TPresecisce_premic::TPresecisce_premic(QWidget* parent)
     // reads no label of fewer than three words: "Ena premica!" alone would
     // never be heard.
     Resitev->SetAccessiblePrefix(QStringLiteral("Presečišče premic:"));
-    for (Label* result : {Enacba1, Enacba2, Resitev})
+    for (Label* result : {Enacba1, Enacba2, Resitev}) {
+        result->SetSpokenForm(SpokenText);
         result->AnnounceChanges();
+    }
 
     SetTabOrder({Memo1, Button1, EditK1, EditN1, EditK2, EditN2});
 

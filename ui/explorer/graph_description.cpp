@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/line.h"
+#include "ui/common/spoken_text.h"
 
 namespace kalvedo {
 
@@ -47,7 +48,7 @@ QString GraphDescription(const std::vector<DrawnLine>& drawn, double tx, double 
             sentence += QStringLiteral(", ") + where;
         sentences << sentence;
     }
-    return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');
+    return SpokenText(sentences.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 } // namespace kalvedo
