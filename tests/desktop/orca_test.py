@@ -29,7 +29,8 @@ MAIN_WINDOW = [
     ("to y of T", ["Tab"], "Koordinata y točke T"),
     ("T onto the line", ["2"], "Tocka T leži na grafu!"),
     ("to Nariši", ["Tab", "Tab"], "Nariši"),
-    ("draw", ["space"], "Vijolična premica y je enako 2 x plus 0, točka T leži na njej."),
+    ("draw", ["space"],
+     "Vijolična premica y je enako 2 x plus 0, narašča, poteka skozi izhodišče, točka T leži na njej."),
     ("to Počisti", ["Tab"], "Počisti"),
     ("clear", ["space"], "Na grafu ni narisane nobene premice."),
     ("to Izračuni", ["Tab"], "Izračuni push button"),
@@ -45,7 +46,8 @@ ONCE = {
 # What the graph's description then holds, read through AT-SPI as any screen
 # reader reads it, for the steps that change the graph.
 GRAPH = {
-    "draw": "Točka T ima koordinati 1 in 2. Vijolična premica y je enako 2 x plus 0, točka T leži na njej.",
+    "draw": "Točka T ima koordinati 1 in 2. Vijolična premica y je enako 2 x plus 0, narašča, "
+            "poteka skozi izhodišče, točka T leži na njej.",
     "clear": "Točka T ima koordinati 1 in 2. Na grafu ni narisane nobene premice.",
 }
 

@@ -301,27 +301,50 @@ void ScreenReaderTest::graphIsDescribed_data()
 
     const QString axes = QStringLiteral("Koordinatni sistem z osema x in y od minus 4 do 4. ");
     const QString empty = QStringLiteral("Na grafu ni narisane nobene premice.");
+    const QString origin = QStringLiteral("Točka T ima koordinati 0 in 0. ");
     // k = 2, T = (1, 2), and the focus on Nariši.
     const QString onTheLine = QStringLiteral("2 Tab Tab 1 Tab 2 Tab Tab");
-    const QString drawn =
-        axes + "Točka T ima koordinati 1 in 2. Vijolična premica y je enako 2 x plus 0, točka T leži na njej.";
-    const QString first =
-        axes + "Točka T ima koordinati 0 in 0. Vijolična premica y je enako 2 x plus 0, točka T leži na njej.";
-    QTest::newRow("at the start") << "" << axes + "Točka T ima koordinati 0 in 0. " + empty << QStringList{};
+    const QString rising = QStringLiteral("Vijolična premica y je enako 2 x plus 0, narašča, poteka skozi izhodišče");
+    const QString drawn = axes + "Točka T ima koordinati 1 in 2. " + rising + ", točka T leži na njej.";
+    const QString first = axes + origin + rising + ", točka T leži na njej.";
+    QTest::newRow("at the start") << "" << axes + origin + empty << QStringList{};
     QTest::newRow("T moves, silently") << "Tab Tab 1 Tab 3" << axes + "Točka T ima koordinati 1 in 3. " + empty
                                        << QStringList{};
     QTest::newRow("a line drawn") << onTheLine + " space" << drawn << QStringList{drawn};
     QTest::newRow("T leaves the drawn line")
         << onTheLine + " space Shift+Tab Shift+Tab 3"
-        << axes + "Točka T ima koordinati 1 in 3. Vijolična premica y je enako 2 x plus 0, točka T ne leži na njej."
-        << QStringList{drawn};
+        << axes + "Točka T ima koordinati 1 in 3. " + rising + ", točka T ne leži na njej." << QStringList{drawn};
     // Back to n for the second line, and the group's next item, modra.
-    const QString both = first + " Modra premica y je enako 2 x plus 1, točka T ne leži na njej.";
+    const QString both =
+        first + " Modra premica y je enako 2 x plus 1, narašča, seka os x pri minus 0,5 in os y pri 1, točka T ne "
+                "leži na njej.";
     QTest::newRow("two lines in their colours, in the order drawn")
         << "2 Tab Tab Tab Tab Tab space Shift+Tab Shift+Tab Shift+Tab Shift+Tab 1 Tab Tab Tab Down Tab space"
         << both << QStringList{first, both};
     const QString cleared = axes + "Točka T ima koordinati 1 in 2. " + empty;
     QTest::newRow("empty after Počisti") << onTheLine + " space Tab space" << cleared << QStringList{drawn, cleared};
+
+    // How a line runs and where it crosses the axes; from n, Nariši is four
+    // Tabs on.
+    const QString falling = axes + origin +
+                            "Vijolična premica y je enako minus 0,5 x plus 1, pada, seka os x pri 2 in os y pri 1, "
+                            "točka T ne leži na njej.";
+    QTest::newRow("a falling line") << "- 0 . 5 Tab 1 Tab Tab Tab Tab space" << falling << QStringList{falling};
+    const QString level = axes + origin +
+                          "Vijolična premica y je enako 2, je vzporedna osi x, seka os y pri 2, točka T ne leži na "
+                          "njej. Vijolična premica y je enako 0, leži na osi x, točka T leži na njej.";
+    QTest::newRow("level lines, beside the x axis and on it")
+        << "0 Tab 2 Tab Tab Tab Tab space Shift+Tab Shift+Tab Shift+Tab Shift+Tab 0 Tab Tab Tab Tab space" << level
+        << QStringList{level.left(level.indexOf(QStringLiteral(" Vijolična premica y je enako 0"))), level};
+    // k = 10 to the -300 and n = 10 to the 10: the x axis lies beyond the
+    // double range, and the rest is said without an error report.
+    QString tiny = QStringLiteral("0 .");
+    for (int i = 0; i < 299; ++i)
+        tiny += QStringLiteral(" 0");
+    const QString far = axes + origin + "Vijolična premica y je enako 0," + QString(299, QLatin1Char('0')) +
+                        "1 x plus 10000000000, narašča, seka os y pri 1 krat 10 na 10, točka T ne leži na njej.";
+    QTest::newRow("a crossing too far to say")
+        << tiny + " 1 Tab 1 0 0 0 0 0 0 0 0 0 0 Tab Tab Tab Tab space" << far << QStringList{far};
 }
 
 void ScreenReaderTest::graphIsDescribed()
@@ -329,10 +352,12 @@ void ScreenReaderTest::graphIsDescribed()
     QFETCH(QString, keys);
     QObject* graph = Kalvedo->findChild<QObject*>(QStringLiteral("PBox1"));
     QVERIFY(graph);
+    MessageBoxes boxes;
     Press(keys);
     QTEST(QAccessible::queryAccessibleInterface(graph)->text(QAccessible::Description), "description");
     // Among all that was said (equations, verdicts), what the graph said.
     QTEST(reader_->Said().filter(QStringLiteral("Koordinatni sistem")), "said");
+    QCOMPARE(boxes.seen.size(), 0u);
 }
 
 void ScreenReaderTest::focusIsHeardByName()
