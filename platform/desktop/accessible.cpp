@@ -14,6 +14,7 @@ namespace {
 struct Presentation {
     QAccessible::Role role;
     bool hidden = false;
+    friend bool operator==(const Presentation&, const Presentation&) = default;
 };
 
 // A widget in the role it is given; a hidden one is neither visible nor
@@ -21,20 +22,22 @@ struct Presentation {
 class Presented : public QAccessibleWidget {
 public:
     Presented(QWidget* widget, Presentation presentation)
-        : QAccessibleWidget(widget, presentation.role), hidden_(presentation.hidden)
+        : QAccessibleWidget(widget, presentation.role), presentation_(presentation)
     {
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (hidden_)
+        if (presentation_.hidden)
             state.invisible = true;
         return state;
     }
 
+    const Presentation& presentation() const { return presentation_; }
+
 private:
-    bool hidden_;
+    Presentation presentation_;
 };
 
 // Qt asks every installed factory about every object it builds an interface
@@ -63,10 +66,12 @@ void Present(QWidget* widget, Presentation presentation)
     (void)installed;
     Presentations().insert(widget, presentation);
     QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Presentations().remove(gone); });
-    // Qt keeps the interface it built for a widget: one built before (a
-    // label's caption announced as it was set) gives way to this one.
+    // Qt keeps the interface it built for a widget: one built before that
+    // presents it otherwise (a label's, as its caption was announced) gives
+    // way, and the next question builds this one.
     QAccessibleInterface* built = QAccessible::queryAccessibleInterface(widget);
-    if (built && !dynamic_cast<Presented*>(built))
+    const auto* presented = dynamic_cast<const Presented*>(built);
+    if (built && (!presented || presented->presentation() != presentation))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
 }
 

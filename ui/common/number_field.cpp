@@ -149,12 +149,13 @@ void NumberField::ShowWhetherWellFormed()
         }
     }
     QString description = description_;
-    if (malformed_ && check.value)
-        description = SpokenText(QStringLiteral("Vnos ni pravilno število, uporabljeno: %1.").arg(
-                          WrittenValue(*check.value))) +
-                      QLatin1Char(' ') + description_;
-    else if (malformed_)
+    if (malformed_ && check.value) {
+        const QString used =
+            QStringLiteral("Vnos ni pravilno število, uporabljeno: %1.").arg(WrittenValue(*check.value));
+        description = SpokenText(used) + QLatin1Char(' ') + description_;
+    } else if (malformed_) {
         description = QStringLiteral("Vnos ni pravilno število. ") + description_;
+    }
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }
