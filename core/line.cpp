@@ -52,6 +52,13 @@ bool CrossesXAxis(Line line)
     return Extended(line.k) != 0;
 }
 
+Course CourseOf(Line line)
+{
+    if (!CrossesXAxis(line))
+        return Course::Level;
+    return Extended(line.k) > 0 ? Course::Rising : Course::Falling;
+}
+
 double XAxisCrossing(Line line)
 {
     return Store(-Extended(line.n) / line.k);

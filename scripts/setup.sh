@@ -44,6 +44,7 @@ test=(
   at-spi2-core             # its accessibility bus and registry
   dbus-daemon dbus-bin     # its session D-Bus, and dbus-send to switch accessibility on
   procps                   # pgrep: waiting for another Orca of the same user to end
+  espeak-ng                # the spoken numbers test: Orca's Slovenian voice on Debian
 )
 # make package
 package=(dpkg-dev)

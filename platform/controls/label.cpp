@@ -24,15 +24,15 @@ Label::Label(const QString& name, const QString& caption, QWidget* parent, Size 
 void Label::SetCaption(const QString& caption)
 {
     // QLabel announces the new text itself as the change of its name while
-    // the name is its text; a label with a prefix announces it below, by
-    // setting the name that the new text gives.
+    // the name is its text; a label with a prefix or a spoken form announces
+    // it below, by setting the name that the new text gives.
     const bool changed = caption != text();
     setText(caption);
     if (size_ == Size::Auto)
         adjustSize();
     UpdateAccessibleName();
     if (changed && announces_)
-        Announce(this, prefix_.isEmpty() ? caption : accessibleName());
+        Announce(this, SpokenName());
 }
 
 void Label::AnnounceChanges()
@@ -46,11 +46,23 @@ void Label::SetAccessiblePrefix(const QString& prefix)
     UpdateAccessibleName();
 }
 
+void Label::SetSpokenForm(SpokenForm form)
+{
+    spokenForm_ = std::move(form);
+    UpdateAccessibleName();
+}
+
+QString Label::SpokenName() const
+{
+    const QString caption = spokenForm_ ? spokenForm_(text()) : text();
+    return prefix_.isEmpty() ? caption : prefix_ + QLatin1Char(' ') + caption;
+}
+
 void Label::UpdateAccessibleName()
 {
-    if (prefix_.isEmpty())
+    if (prefix_.isEmpty() && !spokenForm_)
         return;
-    const QString name = prefix_ + QLatin1Char(' ') + text();
+    const QString name = SpokenName();
     if (name != accessibleName())
         setAccessibleName(name); // sends the change to screen readers
 }

@@ -10,32 +10,69 @@ namespace kalvedo {
 
 namespace {
 
+// What a widget is to screen readers where Qt's own interface will not do.
+struct Presentation {
+    QAccessible::Role role;
+    bool hidden = false;
+    friend bool operator==(const Presentation&, const Presentation&) = default;
+};
+
+// A widget in the role it is given; a hidden one is neither visible nor
+// showing, so screen readers leave it out.
+class Presented : public QAccessibleWidget {
+public:
+    Presented(QWidget* widget, Presentation presentation)
+        : QAccessibleWidget(widget, presentation.role), presentation_(presentation)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (presentation_.hidden)
+            state.invisible = true;
+        return state;
+    }
+
+    const Presentation& presentation() const { return presentation_; }
+
+private:
+    Presentation presentation_;
+};
+
 // Qt asks every installed factory about every object it builds an interface
 // for, once per class of its ancestry; a hash lookup keeps that question
 // cheap for the many controls that keep Qt's own interface.
-QHash<const QObject*, QAccessible::Role>& Roles()
+QHash<const QObject*, Presentation>& Presentations()
 {
-    static auto* roles = new QHash<const QObject*, QAccessible::Role>; // outlives every widget
-    return *roles;
+    static auto* presentations = new QHash<const QObject*, Presentation>; // outlives every widget
+    return *presentations;
 }
 
-QAccessibleInterface* RoleFactory(const QString&, QObject* object)
+QAccessibleInterface* PresentationFactory(const QString&, QObject* object)
 {
-    const auto found = Roles().constFind(object);
-    if (found == Roles().cend())
+    const auto found = Presentations().constFind(object);
+    if (found == Presentations().cend())
         return nullptr; // Qt's own interface
-    return new QAccessibleWidget(static_cast<QWidget*>(object), *found);
+    return new Presented(static_cast<QWidget*>(object), *found);
 }
 
-void SetRole(QWidget* widget, QAccessible::Role role)
+void Present(QWidget* widget, Presentation presentation)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(RoleFactory);
+        QAccessible::installFactory(PresentationFactory);
         return true;
     }();
     (void)installed;
-    Roles().insert(widget, role);
-    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Roles().remove(gone); });
+    Presentations().insert(widget, presentation);
+    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Presentations().remove(gone); });
+    // Qt keeps the interface it built for a widget: one built before that
+    // presents it otherwise (a label's, as its caption was announced) gives
+    // way, and the next question builds this one.
+    QAccessibleInterface* built = QAccessible::queryAccessibleInterface(widget);
+    const auto* presented = dynamic_cast<const Presented*>(built);
+    if (built && (!presented || presented->presentation() != presentation))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(built));
 }
 
 // The notification of one widget. Qt's bridge to AT-SPI tells screen
@@ -50,7 +87,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
-        SetRole(this, QAccessible::Notification);
+        Present(this, {QAccessible::Notification});
         hide();
         from->window()->installEventFilter(this);
         connect(from, &QObject::destroyed, this, &QObject::deleteLater);
@@ -93,7 +130,12 @@ QHash<const QWidget*, QPointer<Notification>>& Notifications()
 
 void SetPictureRole(QWidget* widget)
 {
-    SetRole(widget, QAccessible::Graphic);
+    Present(widget, {QAccessible::Graphic});
+}
+
+void HideFromScreenReaders(QWidget* widget)
+{
+    Present(widget, {QAccessible::StaticText, true});
 }
 
 void Announce(QWidget* from, const QString& text)

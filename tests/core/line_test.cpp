@@ -319,6 +319,7 @@ struct CrossingsRow {
     bool crossesXAxis;
     Outcome<double> x0;  // asked only of a line that crosses the x axis
     double y0;
+    Course course;
 };
 
 void PrintTo(const CrossingsRow& row, std::ostream* out)
@@ -332,6 +333,7 @@ TEST_P(AxisCrossings, AreWhereTheLineMeetsTheAxes)
 {
     const CrossingsRow& row = GetParam();
     EXPECT_EQ(CrossesXAxis(row.line), row.crossesXAxis);
+    EXPECT_EQ(CourseOf(row.line), row.course);
     if (row.crossesXAxis) {
         EXPECT_TRUE(Gives<double>([&] { return XAxisCrossing(row.line); }, row.x0)) << "x axis";
     }
@@ -339,19 +341,20 @@ TEST_P(AxisCrossings, AreWhereTheLineMeetsTheAxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculations, AxisCrossings, ::testing::Values(
-    CrossingsRow{"RisingBelowOrigin", {2, -3}, true, 1.5, -3},
-    CrossingsRow{"SteepAboveOrigin", {4, 1}, true, -0.25, 1},
-    CrossingsRow{"HalfSlope", {0.5, 1}, true, -2.0, 1},
-    CrossingsRow{"Falling", {-0.5, 1}, true, 2.0, 1},
+    CrossingsRow{"RisingBelowOrigin", {2, -3}, true, 1.5, -3, Course::Rising},
+    CrossingsRow{"SteepAboveOrigin", {4, 1}, true, -0.25, 1, Course::Rising},
+    CrossingsRow{"HalfSlope", {0.5, 1}, true, -2.0, 1, Course::Rising},
+    CrossingsRow{"Falling", {-0.5, 1}, true, 2.0, 1, Course::Falling},
     // The sign of n changes before the division.
-    CrossingsRow{"RisingThroughOriginGivesNegativeZero", {2, 0}, true, -0.0, 0},
-    CrossingsRow{"FallingThroughOriginGivesZero", {-2, 0}, true, 0.0, 0},
-    CrossingsRow{"NegativeZeroInitialValueRising", {1, -0.0}, true, 0.0, -0.0},
-    CrossingsRow{"NegativeZeroInitialValueFalling", {-1, -0.0}, true, -0.0, -0.0},
-    CrossingsRow{"Flat", {0, 5}, false, {}, 5},
-    CrossingsRow{"NegativeZeroSlopeIsFlat", {-0.0, 5}, false, {}, 5},
-    CrossingsRow{"InfiniteInitialValue", {2, kInf}, true, -kInf, kInf},
-    CrossingsRow{"CrossingBeyondDoubleFaults", {1e-300, 1e300}, true, kOverflow, 1e300}
+    CrossingsRow{"RisingThroughOriginGivesNegativeZero", {2, 0}, true, -0.0, 0, Course::Rising},
+    CrossingsRow{"FallingThroughOriginGivesZero", {-2, 0}, true, 0.0, 0, Course::Falling},
+    CrossingsRow{"NegativeZeroInitialValueRising", {1, -0.0}, true, 0.0, -0.0, Course::Rising},
+    CrossingsRow{"NegativeZeroInitialValueFalling", {-1, -0.0}, true, -0.0, -0.0, Course::Falling},
+    CrossingsRow{"Flat", {0, 5}, false, {}, 5, Course::Level},
+    CrossingsRow{"NegativeZeroSlopeIsFlat", {-0.0, 5}, false, {}, 5, Course::Level},
+    CrossingsRow{"SmallestSlopeRises", {5e-324, 0}, true, -0.0, 0, Course::Rising},
+    CrossingsRow{"InfiniteInitialValue", {2, kInf}, true, -kInf, kInf, Course::Rising},
+    CrossingsRow{"CrossingBeyondDoubleFaults", {1e-300, 1e300}, true, kOverflow, 1e300, Course::Rising}
 ), RowName());
 
 // ---------------------------------------------------------------------------

@@ -4,8 +4,10 @@ Starts a private session D-Bus, the accessibility bus beside it (AT-SPI's
 bus launcher and registry) and Orca with a fresh profile, and reads what
 Orca says from its debug log: every utterance is a line
 "SPEECH OUTPUT: '...'". No sound is needed: Orca logs what it speaks before
-it hands it to speech-dispatcher, which may well find no sound card.
-Everything started here is ended here.
+it hands it to speech-dispatcher, which is not started at all here. Where a
+synthesizer is installed (speech-dispatcher-espeak-ng), speech-dispatcher
+would start, fail to reach any sound on the private desktop and hold Orca
+up; and it would outlive the session. Everything started here is ended here.
 """
 
 import os
@@ -29,6 +31,7 @@ class OrcaSession(Started):
         self.log = os.path.join(self.x.home, "orca-debug.out")
         self._start_session_bus()
         self._start_accessibility_bus()
+        self._keep_speech_dispatcher_away()
         self._start_orca()
 
     def _start_session_bus(self):
@@ -65,6 +68,14 @@ class OrcaSession(Started):
                                  "string:org.a11y.Status", "string:" + name],
                                 env=self.env, capture_output=True, text=True)
         return result.stdout if result.returncode == 0 else None
+
+    def _keep_speech_dispatcher_away(self):
+        # Orca starts speech-dispatcher on demand; the user's own
+        # configuration, in the private home, tells it not to start.
+        config = os.path.join(self.x.env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "w") as conf:
+            conf.write("DisableAutoSpawn\n")
 
     def _start_orca(self):
         prefs = os.path.join(self.x.home, "orca")

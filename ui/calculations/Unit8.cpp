@@ -2,10 +2,12 @@
 
 #include <QPushButton>
 
+#include "platform/desktop/accessible.h"
 #include "platform/desktop/handler.h"
 #include "platform/controls/label.h"
 #include "platform/controls/look.h"
 #include "ui/common/close_button.h"
+#include "ui/common/spoken_text.h"
 
 namespace kalvedo {
 
@@ -32,9 +34,13 @@ TFIzracuni::TFIzracuni(QWidget* parent) : Form(parent)
     Button1 = MakeCloseButton(this, QStringLiteral("Button1"), {151, 144}, QStringLiteral("Zapre okno z izračuni."));
     SetTextColor(Button1, clBlack);
     // The caption lacks its "č"; screen readers get the word. The area's
-    // value reads together with the heading above it as one sentence.
+    // value reads together with the heading above it as one sentence, so
+    // the heading itself is not read again.
     setAccessibleName(QStringLiteral("Izračuni"));
     LabelP->SetAccessiblePrefix(Label2->text());
+    HideFromScreenReaders(Label2);
+    for (Label* result : {LabelX0, LabelY0, LabelC0, LabelP})
+        result->SetSpokenForm(SpokenText);
 
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TFIzracuni::Button1Click));
 }

@@ -9,6 +9,7 @@
 
 #include "ui/common/number_key.h"
 #include "ui/common/number_text.h"
+#include "ui/common/spoken_text.h"
 #include "platform/controls/look.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/up_down.h"
@@ -88,10 +89,10 @@ bool IsAway(Qt::FocusReason reason)
            reason == Qt::MenuBarFocusReason;
 }
 
-// A value as screen readers hear numbers elsewhere, like T's coordinates in
-// the graph's description: the stored double with six significant digits.
-// A value beyond the double range keeps the program's written form.
-QString SpokenValue(Extended value)
+// A value as the graph's description writes T's coordinates: the stored
+// double with six significant digits. A value beyond the double range keeps
+// the program's written form.
+QString WrittenValue(Extended value)
 {
     try {
         return QStringLiteral("%1").arg(Store(value));
@@ -130,8 +131,10 @@ void NumberField::SetAccessibleNames(const QString& name)
         QStringLiteral("Vpiši število. Tipki gor in dol ga spremenita v naslednje večje ali manjše celo število.");
     ShowWhetherWellFormed();
     spinner_->setAccessibleName(name + QStringLiteral(": puščici"));
-    spinner_->UpArrow()->setAccessibleName(name + QStringLiteral(": za 1 več"));
-    spinner_->DownArrow()->setAccessibleName(name + QStringLiteral(": za 1 manj"));
+    // An arrow goes to the next whole number, not one further: from 0.5 up
+    // to 1, down to 0 (WholeStep).
+    spinner_->UpArrow()->setAccessibleName(name + QStringLiteral(": naslednje večje celo število"));
+    spinner_->DownArrow()->setAccessibleName(name + QStringLiteral(": naslednje manjše celo število"));
 }
 
 void NumberField::ShowWhetherWellFormed()
@@ -149,11 +152,13 @@ void NumberField::ShowWhetherWellFormed()
         }
     }
     QString description = description_;
-    if (malformed_ && check.value)
-        description = QStringLiteral("Vnos ni pravilno število, uporabljeno: %1. ").arg(SpokenValue(*check.value)) +
-                      description_;
-    else if (malformed_)
+    if (malformed_ && check.value) {
+        const QString used =
+            QStringLiteral("Vnos ni pravilno število, uporabljeno: %1.").arg(WrittenValue(*check.value));
+        description = SpokenText(used) + QLatin1Char(' ') + description_;
+    } else if (malformed_) {
         description = QStringLiteral("Vnos ni pravilno število. ") + description_;
+    }
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }

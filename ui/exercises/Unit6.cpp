@@ -10,6 +10,7 @@
 #include "ui/common/equation_text.h"
 #include "ui/common/number_field.h"
 #include "ui/common/number_text.h"
+#include "ui/common/spoken_text.h"
 
 namespace kalvedo {
 
@@ -54,8 +55,14 @@ TPresecisce_premic::TPresecisce_premic(QWidget* parent)
                       QStringLiteral("Začetna vrednost n druge premice"), UpDown2);
     Enacba1->SetAccessiblePrefix(QStringLiteral("Enačba prve premice:"));
     Enacba2->SetAccessiblePrefix(QStringLiteral("Enačba druge premice:"));
-    for (Label* result : {Enacba1, Enacba2, Resitev})
+    // The answer the window opens with is read with the window, and Orca
+    // reads no label of fewer than three words: "Ena premica!" alone would
+    // never be heard.
+    Resitev->SetAccessiblePrefix(QStringLiteral("Presečišče premic:"));
+    for (Label* result : {Enacba1, Enacba2, Resitev}) {
+        result->SetSpokenForm(SpokenText);
         result->AnnounceChanges();
+    }
 
     SetTabOrder({Memo1, Button1, EditK1, EditN1, EditK2, EditN2});
 

@@ -10,6 +10,7 @@
 #include "ui/common/equation_text.h"
 #include "ui/common/number_field.h"
 #include "ui/common/number_text.h"
+#include "ui/common/spoken_text.h"
 
 namespace kalvedo {
 
@@ -52,6 +53,7 @@ TEnacba_premice::TEnacba_premice(QWidget* parent)
     // Screen readers get the window's own name, not the borrowed caption.
     setAccessibleName(QStringLiteral("Enačba premice skozi dve točki"));
     Resitev->SetAccessiblePrefix(QStringLiteral("Enačba premice skozi točki:"));
+    Resitev->SetSpokenForm(SpokenText);
     Resitev->AnnounceChanges();
 
     SetTabOrder({Memo1, Zapri, Editx1, Edity1, Editx2, Edity2});

@@ -10,6 +10,7 @@
 #include "platform/controls/paint_box.h"
 #include "platform/controls/radio_group.h"
 #include "ui/common/number_field.h"
+#include "ui/common/spoken_text.h"
 #include "ui/explorer/Unit1.h"
 
 namespace kalvedo {
@@ -27,6 +28,7 @@ void TKalvedo::NameForScreenReaders()
     EditTX->SetAccessibleNames(QStringLiteral("Koordinata x točke T"));
     EditTY->SetAccessibleNames(QStringLiteral("Koordinata y točke T"));
     LabelEnacba->SetAccessiblePrefix(QStringLiteral("Enačba linearne funkcije:"));
+    LabelEnacba->SetSpokenForm(SpokenText);
     LabelEnacba->AnnounceChanges();
     LTocka->AnnounceChanges();
 

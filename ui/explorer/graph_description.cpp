@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/line.h"
+#include "ui/common/spoken_text.h"
 
 namespace kalvedo {
 
@@ -24,6 +25,31 @@ QString WhereT(Line line, Point t)
     }
 }
 
+// How a drawn line runs and where it crosses the axes, by the rules of the
+// calculations window: it rises or falls and crosses both axes, or passes
+// through the origin; a level one lies on the x axis or runs beside it and
+// crosses the y axis. A crossing too far for a double is left unsaid, as
+// T's place on a line whose test faults.
+QString HowItRuns(Line line)
+{
+    const double y0 = YAxisCrossing(line);
+    const Course course = CourseOf(line);
+    if (course == Course::Level)
+        return y0 == 0 ? QStringLiteral("leži na osi x")
+                       : QStringLiteral("je vzporedna osi x, seka os y pri %1").arg(y0);
+    const QString runs = course == Course::Rising ? QStringLiteral("narašča") : QStringLiteral("pada");
+    double x0 = 0;
+    try {
+        x0 = XAxisCrossing(line);
+    } catch (const FloatingPointFault&) {
+        SetUpFloatingPoint();
+        return runs + QStringLiteral(", seka os y pri %1").arg(y0);
+    }
+    if (x0 == 0 && y0 == 0)
+        return runs + QStringLiteral(", poteka skozi izhodišče");
+    return runs + QStringLiteral(", seka os x pri %1 in os y pri %2").arg(x0).arg(y0);
+}
+
 } // namespace
 
 QString ColourWord(int index)
@@ -41,13 +67,14 @@ QString GraphDescription(const std::vector<DrawnLine>& drawn, double tx, double 
     if (drawn.empty())
         sentences << QStringLiteral("Na grafu ni narisane nobene premice");
     for (const DrawnLine& line : drawn) {
-        QString sentence = ColourWord(line.colour) + QStringLiteral(" premica ") + line.equation;
+        QString sentence = ColourWord(line.colour) + QStringLiteral(" premica ") + line.equation +
+                           QStringLiteral(", ") + HowItRuns({line.k, line.n});
         const QString where = WhereT({line.k, line.n}, t);
         if (!where.isEmpty())
             sentence += QStringLiteral(", ") + where;
         sentences << sentence;
     }
-    return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');
+    return SpokenText(sentences.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 } // namespace kalvedo

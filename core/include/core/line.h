@@ -120,6 +120,16 @@ std::int32_t BoxRow(std::int32_t pixelsAbove) noexcept;
 // Only a line whose slope is not zero (-0 is zero) crosses the x axis.
 bool CrossesXAxis(Line line);
 
+enum class Course {
+    Rising,   // k > 0
+    Falling,  // k < 0
+    Level,    // k = 0, -0 too: parallel to the x axis, or on it
+};
+
+// Exact comparisons, as CrossesXAxis: a level line is one that does not
+// cross the x axis.
+Course CourseOf(Line line);
+
 // x of the crossing with the x axis, (-n) / k, the sign changed before the
 // division: n = 0 gives -0 for k > 0. Only for a line that crosses it.
 double XAxisCrossing(Line line);

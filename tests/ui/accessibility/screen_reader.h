@@ -9,11 +9,56 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "keyboard.h"
 
 namespace kalvedo::testing {
+
+// Every object below `node` in the accessible tree, depth first.
+inline void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            visit(child);
+            Walk(child, visit);
+        }
+    }
+}
+
+// What a screen reader reads of `window` as it becomes active, besides the
+// window's name and the control with the focus: as Orca 43 reads a dialog's
+// labels that label nothing, each name once, of three words or more (a
+// shorter one is not read at all) and not part of the window's name, top to
+// bottom and then left to right.
+inline QStringList LabelsRead(QWidget* window)
+{
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    const QString windowName = root->text(QAccessible::Name);
+    std::vector<QAccessibleInterface*> labels;
+    QStringList names;
+    Walk(root, [&](QAccessibleInterface* object) {
+        const QString name = object->text(QAccessible::Name);
+        if (object->role() != QAccessible::StaticText || object->state().invisible || !object->relations().isEmpty())
+            return;
+        if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() < 3 || windowName.contains(name) ||
+            names.contains(name))
+            return;
+        names << name;
+        labels.push_back(object);
+    });
+    std::stable_sort(labels.begin(), labels.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
+        const QRect ra = a->rect();
+        const QRect rb = b->rect();
+        return ra.y() != rb.y() ? ra.y() < rb.y() : ra.x() < rb.x();
+    });
+    QStringList read;
+    for (QAccessibleInterface* label : labels)
+        read << label->text(QAccessible::Name);
+    return read;
+}
 
 class ScreenReader {
 public:

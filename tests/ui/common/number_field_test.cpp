@@ -311,13 +311,13 @@ void NumberFieldTest::malformedTextIsMarked_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");
-    QTest::newRow("second point") << "EditK" << "1.2.3" << "Vnos ni pravilno število, uporabljeno: 1.2.";
-    QTest::newRow("stray point at the end") << "EditK" << "0.5." << "Vnos ni pravilno število, uporabljeno: 0.5.";
-    QTest::newRow("trailing minus") << "EditK" << "-3-" << "Vnos ni pravilno število, uporabljeno: -3.";
+    QTest::newRow("second point") << "EditK" << "1.2.3" << "Vnos ni pravilno število, uporabljeno: 1,2.";
+    QTest::newRow("stray point at the end") << "EditK" << "0.5." << "Vnos ni pravilno število, uporabljeno: 0,5.";
+    QTest::newRow("trailing minus") << "EditK" << "-3-" << "Vnos ni pravilno število, uporabljeno: minus 3.";
     QTest::newRow("no well-formed beginning") << "EditK" << "--5" << "Vnos ni pravilno število, uporabljeno: 0.";
     QTest::newRow("lone minus") << "EditK" << "-" << "Vnos ni pravilno število, uporabljeno: 0.";
-    QTest::newRow("letter in the exercise") << "EditK1" << "1.5x" << "Vnos ni pravilno število, uporabljeno: 1.5.";
-    QTest::newRow("exponent letter at the end") << "EditK1" << "2.5e" << "Vnos ni pravilno število, uporabljeno: 2.5.";
+    QTest::newRow("letter in the exercise") << "EditK1" << "1.5x" << "Vnos ni pravilno število, uporabljeno: 1,5.";
+    QTest::newRow("exponent letter at the end") << "EditK1" << "2.5e" << "Vnos ni pravilno število, uporabljeno: 2,5.";
     QTest::newRow("lone point is a number") << "EditK" << "." << "";
     QTest::newRow("exponent is a number") << "EditK1" << "1e2" << "";
 }

@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace kalvedo {
 
 class Label : public QLabel {
@@ -26,6 +28,10 @@ public:
     // For a caption that needs its context to be understood: screen readers
     // then read the label as `prefix`, a blank and the caption.
     void SetAccessiblePrefix(const QString& prefix);
+    // For a caption that screen readers should say otherwise than it is
+    // written (its numbers as spoken): they read `form` of it instead.
+    using SpokenForm = std::function<QString(const QString& caption)>;
+    void SetSpokenForm(SpokenForm form);
     // Screen readers say every new caption at once, as the label reads.
     void AnnounceChanges();
 
@@ -34,10 +40,13 @@ public:
 
 private:
     bool MeasuresOnce() const;
+    // What screen readers read: the prefix and the caption in its spoken form.
+    QString SpokenName() const;
     void UpdateAccessibleName();
 
     Size size_;
     QString prefix_;
+    SpokenForm spokenForm_;
     bool announces_ = false;
 };
 

@@ -7,8 +7,13 @@ class QWidget;
 namespace kalvedo {
 
 // Screen readers present `widget` as a picture (a graph, a photograph)
-// rather than as an empty panel. Call it before the widget gets its name.
+// rather than as an empty panel.
 void SetPictureRole(QWidget* widget);
+
+// Screen readers pass `widget` by as if it were not there: for a caption
+// that another control's name already says (a heading that the label below
+// it reads together with its own caption), which they would say twice.
+void HideFromScreenReaders(QWidget* widget);
 
 // Screen readers say `text` at once, wherever the focus is: `from` shows
 // them a notification with `text` as its name. Screen readers speak the

@@ -1,6 +1,7 @@
 // The graph in words, for screen readers: the axes, where T is, and every
-// drawn line with its colour and equation, in the order drawn, and whether T
-// lies on it.
+// drawn line in the order drawn, with its colour and equation, whether it
+// rises, falls or is level, where it crosses the axes, and whether T lies
+// on it. Numbers are spoken (SpokenText).
 #pragma once
 
 #include <QString>
