@@ -28,8 +28,8 @@ import websocket
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_test import (LOAD_LIMIT, STEP_LIMIT, arguments, changed_area, check, desktop_pictures,  # noqa: E402
-                       failures, find, start_server, stop_server, typed_into_second, wait_for)
+from page_test import (LOAD_LIMIT, STEP_LIMIT, arguments, changed_area, check, desktop_pictures, find, run,  # noqa: E402
+                       start_server, stop_server, typed_into_second, wait_for)
 
 # WebDriver's names for the keys.
 ALT, ENTER, ESCAPE, TAB = "\ue00a", "\ue007", "\ue00c", "\ue004"
@@ -194,8 +194,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        sys.exit(1)
-    print("Firefox test passed")
+    run(main, "Firefox test")

@@ -388,9 +388,14 @@ def main():
     print("screenshots in", shots)
 
 
-if __name__ == "__main__":
+def run(main, name):
+    """Runs a test's `main` and ends the process as its checks came out."""
     main()
     if failures:
         print("%d check(s) failed" % len(failures))
         sys.exit(1)
-    print("page test passed")
+    print(name + " passed")
+
+
+if __name__ == "__main__":
+    run(main, "page test")

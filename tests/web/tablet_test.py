@@ -33,8 +33,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "scripts/web"))
 import headless_chromium  # noqa: E402
-from page_test import (LOAD_LIMIT, STEP_LIMIT, arguments, changed_area, check, desktop_pictures,  # noqa: E402
-                       failures, find, start_server, stop_server, wait_for)
+from page_test import (LOAD_LIMIT, STEP_LIMIT, arguments, check, desktop_pictures, find, run, start_server,  # noqa: E402
+                       stop_server, wait_for)
 
 IPAD = ("Mozilla/5.0 (iPad; CPU OS 17_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
         "Version/17.5 Mobile/15E148 Safari/604.1", "MacIntel")
@@ -337,8 +337,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        sys.exit(1)
-    print("tablet test passed")
+    run(main, "tablet test")

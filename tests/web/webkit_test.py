@@ -32,8 +32,8 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from firefox_test import virtual_screen  # noqa: E402
-from page_test import (K, LOAD_LIMIT, N, STEP_LIMIT, TX, TY, arguments, besides_focus, changed_area,  # noqa: E402
-                       check, desktop_pictures, failures, find, start_server, stop_server, wait_for)
+from page_test import (K, LOAD_LIMIT, N, STEP_LIMIT, TX, TY, arguments, besides_focus, changed_area, check,  # noqa: E402
+                       desktop_pictures, find, run, start_server, stop_server, wait_for)
 
 # WebDriver's names for the keys.
 ALT, END, HOME, SHIFT = "\ue00a", "\ue010", "\ue011", "\ue008"
@@ -237,8 +237,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        sys.exit(1)
-    print("WebKitGTK test passed")
+    run(main, "WebKitGTK test")

@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -67,7 +66,7 @@ public:
     explicit PageMirror(QApplication* app) : QObject(app)
     {
         app->installEventFilter(this);
-        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, &PageMirror::Later);
+        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, [this] { later_(); });
     }
 
 protected:
@@ -80,7 +79,7 @@ protected:
         case QEvent::Resize:
         case QEvent::ScreenChangeInternal:
             if (watched->isWidgetType())
-                Later();
+                later_();
             break;
         default:
             break;
@@ -89,17 +88,6 @@ protected:
     }
 
 private:
-    // Once, after whatever else moves now.
-    void Later()
-    {
-        if (pending_)
-            return;
-        pending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            pending_ = false;
-            Mirror();
-        });
-    }
 
     static void Mirror()
     {
@@ -110,7 +98,8 @@ private:
         kalvedo_mirror_windows(QJsonDocument(windows).toJson(QJsonDocument::Compact).constData());
     }
 
-    bool pending_ = false;
+    // Once, after whatever else moves now.
+    OnceLater later_{this, &PageMirror::Mirror};
 };
 
 } // namespace

@@ -60,15 +60,15 @@ public:
     explicit TouchTyping(QApplication* app) : QObject(app)
     {
         app->installEventFilter(this);
-        connect(app, &QApplication::focusChanged, this, &TouchTyping::Later);
-        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, &TouchTyping::Later);
+        connect(app, &QApplication::focusChanged, this, [this] { later_(); });
+        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, [this] { later_(); });
     }
 
     // The pupil put the keypad away: it opens again with the next tap.
     void PutAway()
     {
         touch_ = false;
-        Later();
+        later_();
     }
 
 protected:
@@ -77,7 +77,7 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             touch_ = ByTouch(event);
-            Later();
+            later_();
             break;
         case QEvent::FocusIn:
             // By the tap itself, or by its window's activation before it.
@@ -104,17 +104,6 @@ protected:
     }
 
 private:
-    void Later()
-    {
-        if (pending_)
-            return;
-        pending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            pending_ = false;
-            ShowOrHide();
-        });
-    }
-
     void ShowOrHide()
     {
         QWidget* field = QApplication::focusWidget();
@@ -127,8 +116,8 @@ private:
         kalvedo_show_keypad(at.x() * scale, at.y() * scale, field->width() * scale, field->height() * scale);
     }
 
+    OnceLater later_{this, [this] { ShowOrHide(); }};
     bool touch_ = false;
-    bool pending_ = false;
     // The field that took the focus since the last tap or key, if any.
     QPointer<QLineEdit> focusedSinceLastTap_;
 };

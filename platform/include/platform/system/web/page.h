@@ -4,6 +4,12 @@
 // is platform/system/web/page_layer.js, linked into the program's JavaScript.
 #pragma once
 
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
 class QApplication;
 
 namespace kalvedo::web {
@@ -26,5 +32,28 @@ void KeepDeviceKeyboardClosed();
 // On a touch screen, a tap on a field that takes numbers opens the page's
 // keypad, whose keys reach the field as a keyboard's do (touch_typing.cpp).
 void TypeWithPageKeypad(QApplication& app);
+
+// Does `act` once, after whatever else happens now, however often it is
+// asked to before then.
+class OnceLater {
+public:
+    OnceLater(QObject* context, std::function<void()> act) : context_(context), act_(std::move(act)) {}
+
+    void operator()()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, context_, [this] {
+            pending_ = false;
+            act_();
+        });
+    }
+
+private:
+    QObject* context_;
+    std::function<void()> act_;
+    bool pending_ = false;
+};
 
 } // namespace kalvedo::web
