@@ -1,5 +1,6 @@
 #include "platform/desktop/accessible.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QHash>
@@ -140,7 +141,11 @@ void HideFromScreenReaders(QWidget* widget)
 
 void Announce(QWidget* from, const QString& text)
 {
-    if (!from->isActiveWindow())
+    // Said only to a screen reader that listens. In a web browser, where
+    // none does, showing the notification in the main window below an
+    // exercise window that waits set the two windows taking the activation
+    // from each other without end, and the page stopped at the first key.
+    if (!QAccessible::isActive() || !from->isActiveWindow())
         return;
     QPointer<Notification>& notification = Notifications()[from];
     if (!notification) {

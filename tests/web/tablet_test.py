@@ -51,6 +51,9 @@ DEVICES = (
 )
 BLUE = (0, 0, 255)
 FUCHSIA = (255, 0, 255)
+# Each exercise window: its name, its item in the menu "Naloge", a field.
+EXERCISES = (("Presecisce_premic", "Preseiedvehpremic1", "EditK1"), ("Enacba_premice", "Enabapremiceskozidvetoki1", "Editx1"))
+EXERCISE_CLOSE = {"Presecisce_premic": "Button1", "Enacba_premice": "Zapri"}
 # What the keypad must offer for a number, each as one key.
 NUMBER_KEYS = list("0123456789") + [".", "-"]
 
@@ -58,8 +61,9 @@ NUMBER_KEYS = list("0123456789") + [".", "-"]
 class Device:
     """Chromium as one device, held one way or the other."""
 
-    def __init__(self, driver, name, width, height, ratio, browser):
+    def __init__(self, driver, name, width, height, ratio, browser, shots):
         self.driver, self.name, self.width, self.height, self.ratio = driver, name, width, height, ratio
+        self.shots = shots
         agent, platform = browser
         driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
                                {"userAgent": agent, "platform": platform, "acceptLanguage": "sl"})
@@ -82,6 +86,10 @@ class Device:
     def shot(self):
         image = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
         return numpy.asarray(image)
+
+    def save(self, what):
+        """The screenshot, as DEVICE-WHAT.png in the screenshots' folder."""
+        Image.fromarray(self.shot()).save(os.path.join(self.shots, "%s-%s.png" % (self.name.replace(" ", "-"), what)))
 
     def tap(self, at, hold=0.05):
         x, y = at
@@ -202,10 +210,9 @@ class Desktop:
         return self.cache[key]
 
 
-def lesson(device, desktop, client_size, shots):
-    prefix = device.name.replace(" ", "-")
+def lesson(device, desktop, client_size):
     ok, scale = whole_window(device, client_size)
-    Image.fromarray(device.shot()).save(os.path.join(shots, prefix + "-first.png"))
+    device.save("first")
     if not ok:
         return
 
@@ -228,7 +235,7 @@ def lesson(device, desktop, client_size, shots):
     tap_keys(device, ["-", "0", ".", "5"])
     check(label_shows(device, desktop.pictures(ratio, "-0.5")["equation"]),
           "%s: -0.5 tapped on the keypad shows the desktop's y=-0.5·x+0" % device.held())
-    Image.fromarray(device.shot()).save(os.path.join(shots, prefix + "-typed.png"))
+    device.save("typed")
 
     # A letter from a hardware keyboard is refused with the message box; a
     # tap below it changes nothing, a tap on its OK closes it, and the
@@ -236,7 +243,7 @@ def lesson(device, desktop, client_size, shots):
     before = device.shot()
     device.key("a")
     box = wait_for(lambda: device.rect('.kalvedo-window[data-modal="yes"] [data-text="OK"]'), STEP_LIMIT)
-    Image.fromarray(device.shot()).save(os.path.join(shots, prefix + "-refused.png"))
+    device.save("refused")
     if not check(box is not None, "%s: a letter typed into k is refused with a message box" % device.held()):
         return
     waiting = wait_for(lambda: (lambda a, b: b if numpy.array_equal(a, b) else None)(device.shot(), device.shot()),
@@ -268,25 +275,30 @@ def lesson(device, desktop, client_size, shots):
     graph = device.control("PBox1")
     device.tap(centre(device.control("BNarisi")))
     drawn = wait_for(lambda: area_of(crop(device.shot(), graph, device.ratio), FUCHSIA), STEP_LIMIT, 0.5)
-    Image.fromarray(device.shot()).save(os.path.join(shots, prefix + "-drawn.png"))
+    device.save("drawn")
     check(drawn is not None and drawn[2] > graph[2] * device.ratio * 0.9,
           "%s: a tap on Nariši draws the line across the graph (%s)" % (device.held(), drawn))
 
     # A window opened by a tap fits too, and a tap on its Zapri closes it.
     device.tap(centre(device.control("Izracuni")))
     calculations = wait_for(lambda: device.rect('.kalvedo-window[data-name="FIzracuni"]'), STEP_LIMIT)
-    Image.fromarray(device.shot()).save(os.path.join(shots, prefix + "-calculations.png"))
+    device.save("calculations")
     if check(calculations is not None and inside(calculations, width, height),
              "%s: Izračuni opens its window whole on the page (%s)" % (device.held(), calculations)):
         device.tap(centre(device.control("Button1", "FIzracuni")))
         check(wait_for(lambda: device.rect('.kalvedo-window[data-name="FIzracuni"]') is None, STEP_LIMIT),
               "%s: a tap on its Zapri closes it" % device.held())
 
+    # The exercise windows, opened from the menu by taps: their fields
+    # open the keypad too, and what it types reaches the window's answer.
+    for window, item, field in EXERCISES:
+        exercise(device, window, item, field)
+
     # Turned, the window fits again, and everything it showed stays.
     device.hold(not device.upright)
     time.sleep(1)
     ok, scale = whole_window(device, client_size)
-    Image.fromarray(device.shot()).save(os.path.join(shots, prefix + "-turned.png"))
+    device.save("turned")
     if ok:
         turned = desktop.pictures(device.scale() * device.ratio, "-0.5")
         check(label_shows(device, turned["equation"]), "%s: after turning, the equation is as before" % device.held())
@@ -294,6 +306,32 @@ def lesson(device, desktop, client_size, shots):
         drawn = area_of(crop(device.shot(), graph, device.ratio), FUCHSIA)
         check(drawn is not None and drawn[2] > graph[2] * device.ratio * 0.9,
               "%s: after turning, the line is still drawn" % device.held())
+
+
+def exercise(device, window, item, field):
+    width, height = device.viewport()
+    for menu, entry in (("Kalvedo", "Ofunkciji1"), ("Ofunkciji1", "Naloge1"), ("Naloge1", item)):
+        rect = wait_for(lambda: device.control(entry, menu), STEP_LIMIT)
+        if not check(rect is not None, "%s: the menu shows %s" % (device.held(), entry)):
+            return
+        device.tap(centre(rect))
+    opened = wait_for(lambda: device.rect('.kalvedo-window[data-name="%s"]' % window), STEP_LIMIT)
+    if not check(opened is not None and inside(opened, width, height),
+                 "%s: a tap on %s opens its window whole on the page (%s)" % (device.held(), item, opened)):
+        return
+    device.tap(centre(device.control(field, window)))
+    check(wait_for(lambda: device.rect("#kalvedo-keypad"), STEP_LIMIT) is not None,
+          "%s: a tap on %s opens the keypad" % (device.held(), field))
+    answer = device.control("Resitev", window)
+    before = crop(device.shot(), answer, device.ratio)
+    tap_keys(device, ["-", "2"])
+    check(wait_for(lambda: not numpy.array_equal(crop(device.shot(), answer, device.ratio), before), STEP_LIMIT, 0.5),
+          "%s: -2 tapped into %s changes the window's answer" % (device.held(), field))
+    device.save(window)
+    close = EXERCISE_CLOSE[window]
+    device.tap(centre(device.control(close, window)))
+    check(wait_for(lambda: device.rect('.kalvedo-window[data-name="%s"]' % window) is None, STEP_LIMIT),
+          "%s: a tap on its Zapri closes it" % device.held())
 
 
 def crop(screen, rect, ratio):
@@ -318,7 +356,7 @@ def main():
             profile = tempfile.mkdtemp(prefix="kalvedo-chromium-")
             driver = headless_chromium.start(profile, ("--lang=sl",))
             try:
-                device = Device(driver, name, width, height, ratio, browser)
+                device = Device(driver, name, width, height, ratio, browser, shots)
                 device.hold(upright)
                 driver.get(address)
                 check(driver.execute_script("return navigator.language").startswith("sl")
@@ -327,7 +365,7 @@ def main():
                 running = wait_for(lambda: driver.execute_script("return document.body.dataset.state") == "running"
                                    and device.control("EditK"), LOAD_LIMIT)
                 if check(running, "%s: Kalvedo starts" % device.held()):
-                    lesson(device, desktop, client, shots)
+                    lesson(device, desktop, client)
             finally:
                 driver.quit()
                 shutil.rmtree(profile, ignore_errors=True)

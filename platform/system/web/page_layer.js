@@ -2,7 +2,7 @@
 // page shows over Qt's canvas, kept up to date by the program.
 //
 //   mirror(windows)   an element for every window shown and every named
-//                     control and button in it, where Qt draws it (page_mirror.cpp);
+//                     control, button and menu item in it, where Qt draws it (page_mirror.cpp);
 //                     they take no input: taps and clicks reach the canvas
 //   fitted(scale, turn)  the screen's new scale; whether to suggest turning
 //                     the phone (screen_fit.cpp)

@@ -1,18 +1,21 @@
-// Every window shown, and every named control and every button in it, has an element in the
-// page where Qt draws it (kalvedoPage.mirror, page_layer.js): the page's
-// keypad keeps clear of the field it types into, a test finds a control by
-// its name as a pupil finds it by its place, and the page can tell a
-// browser's screen reader what lies where. The elements take no input; the
+// Every window shown, and every named control, button and menu item in it,
+// has an element in the page where Qt draws it (kalvedoPage.mirror,
+// page_layer.js): the page's keypad keeps clear of the field it types
+// into, a test finds a control by its name as a pupil finds it by its
+// place, and the page can tell a browser's screen reader what lies where. The elements take no input; the
 // canvas below them does.
 #include "platform/system/web/page.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -35,6 +38,22 @@ QJsonObject InPage(QRect rect, QPoint origin)
             {"height", rect.height() * scale}};
 }
 
+// A menu's or menu bar's items: actions, not widgets, with the places the
+// menu gives them.
+template <class Menu>
+void AddItems(QJsonArray& controls, const Menu* menu, QPoint origin)
+{
+    for (QAction* action : menu->actions()) {
+        const QRect rect = menu->actionGeometry(action);
+        if (action->isSeparator() || !action->isVisible() || rect.isEmpty())
+            continue;
+        QJsonObject element = InPage(rect.translated(origin), {});
+        element.insert("name", action->menu() ? action->menu()->objectName() : action->objectName());
+        element.insert("text", QString(action->text()).remove(QLatin1Char('&')));
+        controls.append(element);
+    }
+}
+
 QJsonObject Window(QWidget* window)
 {
     const QPoint screen = window->screen()->geometry().topLeft();
@@ -52,7 +71,11 @@ QJsonObject Window(QWidget* window)
         if (button)
             element.insert("text", QString(button->text()).remove(QLatin1Char('&')));
         controls.append(element);
+        if (const auto* bar = qobject_cast<QMenuBar*>(control))
+            AddItems(controls, bar, rect.topLeft() - frame.topLeft());
     }
+    if (const auto* menu = qobject_cast<QMenu*>(window))
+        AddItems(controls, menu, window->geometry().topLeft() - frame.topLeft());
     QJsonObject element = InPage(frame, screen);
     element.insert("name", window->objectName());
     element.insert("title", window->windowTitle());

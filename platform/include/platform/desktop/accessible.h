@@ -23,7 +23,8 @@ void HideFromScreenReaders(QWidget* widget);
 // stays up until `from` announces again or `from`'s window hides. Each
 // widget has its own, so two announcements in a row are both said. Only the
 // active window speaks: one filled in as it opens is read whole by screen
-// readers when it becomes active, and a hidden one says nothing.
+// readers when it becomes active, and a hidden one says nothing. With no
+// screen reader listening (QAccessible inactive) nothing is shown.
 void Announce(QWidget* from, const QString& text);
 
 } // namespace kalvedo
