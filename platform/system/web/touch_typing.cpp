@@ -164,9 +164,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kalvedo_keypad_key(int key)
         code = Qt::Key_0 + (key - '0');
         text = QString(QChar(key));
     }
-    // At once, as Qt's platform delivers a keyboard's keys: queued, a key
-    // typed while a window waits (an exercise window) woke the waiting loop
-    // from inside this call, and the page stopped.
+    // At once, as Qt's platform delivers a keyboard's keys.
     using Events = QWindowSystemInterface;
     Events::handleKeyEvent<Events::SynchronousDelivery>(window, QEvent::KeyPress, code, Qt::NoModifier, text);
     Events::handleKeyEvent<Events::SynchronousDelivery>(window, QEvent::KeyRelease, code, Qt::NoModifier, text);
