@@ -1,9 +1,8 @@
 // Every window shown, and every named control, button and menu item in it,
 // has an element in the page where Qt draws it (kalvedoPage.mirror,
-// page_layer.js): the page's keypad keeps clear of the field it types
-// into, a test finds a control by its name as a pupil finds it by its
-// place, and the page can tell a browser's screen reader what lies where. The elements take no input; the
-// canvas below them does.
+// page_layer.js): a test finds a control by its name as a pupil finds it
+// by its place, and the page can tell a browser's screen reader what lies
+// where. The elements take no input; the canvas below them does.
 #include "platform/system/web/page.h"
 
 #include <QAbstractButton>
