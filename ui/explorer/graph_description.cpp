@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <iterator>
+#include <optional>
 
 #include "core/line.h"
 #include "ui/common/spoken_text.h"
@@ -13,23 +14,32 @@ namespace {
 
 const char* const kColourWords[] = {"Vijolična", "Modra", "Rdeča", "Zelena"};
 
-// Whether T lies on a drawn line. A rule that faults would show an error
-// report the pupil never asked for; the description then leaves it unsaid.
-QString WhereT(Line line, Point t)
+// A rule's result, or nothing where it faults: a fault would show an error
+// report the pupil never asked for, so the description leaves that unsaid.
+template <class Rule>
+auto UnlessItFaults(Rule rule) -> std::optional<decltype(rule())>
 {
     try {
-        return LiesOnLine(line, t) ? QStringLiteral("točka T leži na njej") : QStringLiteral("točka T ne leži na njej");
+        return rule();
     } catch (const FloatingPointFault&) {
         SetUpFloatingPoint();
-        return {};
+        return std::nullopt;
     }
+}
+
+// Whether T lies on a drawn line.
+QString WhereT(Line line, Point t)
+{
+    const std::optional<bool> lies = UnlessItFaults([&] { return LiesOnLine(line, t); });
+    if (!lies)
+        return {};
+    return *lies ? QStringLiteral("točka T leži na njej") : QStringLiteral("točka T ne leži na njej");
 }
 
 // How a drawn line runs and where it crosses the axes, by the rules of the
 // calculations window: it rises or falls and crosses both axes, or passes
 // through the origin; a level one lies on the x axis or runs beside it and
-// crosses the y axis. A crossing too far for a double is left unsaid, as
-// T's place on a line whose test faults.
+// crosses the y axis. A crossing too far for a double is left unsaid.
 QString HowItRuns(Line line)
 {
     const double y0 = YAxisCrossing(line);
@@ -38,16 +48,12 @@ QString HowItRuns(Line line)
         return y0 == 0 ? QStringLiteral("leži na osi x")
                        : QStringLiteral("je vzporedna osi x, seka os y pri %1").arg(y0);
     const QString runs = course == Course::Rising ? QStringLiteral("narašča") : QStringLiteral("pada");
-    double x0 = 0;
-    try {
-        x0 = XAxisCrossing(line);
-    } catch (const FloatingPointFault&) {
-        SetUpFloatingPoint();
+    const std::optional<double> x0 = UnlessItFaults([&] { return XAxisCrossing(line); });
+    if (!x0)
         return runs + QStringLiteral(", seka os y pri %1").arg(y0);
-    }
-    if (x0 == 0 && y0 == 0)
+    if (*x0 == 0 && y0 == 0)
         return runs + QStringLiteral(", poteka skozi izhodišče");
-    return runs + QStringLiteral(", seka os x pri %1 in os y pri %2").arg(x0).arg(y0);
+    return runs + QStringLiteral(", seka os x pri %1 in os y pri %2").arg(*x0).arg(y0);
 }
 
 } // namespace
