@@ -75,6 +75,9 @@ var kalvedoPage = (function () {
     style.textContent = STYLE;
     document.head.appendChild(style);
     var layer = element(document, "div", "kalvedo-layer");
+    // Its elements have no roles or names yet: a screen reader would meet
+    // only empty boxes.
+    layer.setAttribute("aria-hidden", "true");
     var turn = element(document, "p", "kalvedo-turn");
     turn.textContent = "Obrni napravo, pa bo okno ve\u010dje.";
     turn.hidden = true;
