@@ -2,6 +2,7 @@
 # Installs the Debian packages Kalvedo needs, by group:
 #   scripts/setup.sh [GROUP|PACKAGE ...]
 # With no argument: everything `make test` needs (build, headless, test).
+# The web group also lays the web tests' npm packages in tests/web/node_modules.
 # Does nothing when they are all there. Uses apt-get as root, sudo otherwise,
 # and waits for another package manager to let go of its lock.
 set -euo pipefail
@@ -116,12 +117,19 @@ web=(
   webkit2gtk-driver        # the page in WebKitGTK (Safari's engine): WebKitWebDriver drives its MiniBrowser
   python3-pil python3-numpy  # the page test reads and compares the browser's pixels
 )
+# npm, which brings the web tests' axe-core (npm_modules below). A Node.js
+# from elsewhere (NodeSource's nodejs, say) carries an npm of its own and
+# conflicts with Debian's npm, which apt then cannot install: so Debian's npm
+# only where there is no npm.
+command -v npm >/dev/null 2>&1 || web+=(npm)
 
 [ $# -gt 0 ] || set -- build headless test
 packages=()
 sources=no
+node_modules=no
 for wanted in "$@"; do
   [ "$wanted" != windows ] && [ "$wanted" != web ] && [ "$wanted" != web-core ] || sources=yes
+  [ "$wanted" != web ] || node_modules=yes
   case $wanted in
     build | headless | test | package | fuzz | windows | arm64 | arm64-core | web | web-core)
       declare -n group=${wanted//-/_}
@@ -164,6 +172,24 @@ for p in "${packages[@]}"; do
   esac
 done
 
+# The web tests check the page with axe-core from the npm registry, at the
+# version tests/web/package-lock.json pins. npm records what it laid in
+# node_modules in node_modules/.package-lock.json; while each package there
+# has the lock's version and integrity, nothing is done. Otherwise npm ci lays
+# node_modules afresh from the lock, and runs none of the packages' scripts.
+web_tests=$(cd "$(dirname "$0")/.." && pwd)/tests/web
+npm_modules() {
+  [ $node_modules = yes ] || return 0
+  node -e '
+    const laid = f => { try { return require(f).packages; } catch { return {}; } };
+    const pins = p => JSON.stringify(Object.keys(p).filter(k => k).sort()
+      .map(k => [k, p[k].version, p[k].integrity]));
+    process.exit(pins(laid(process.argv[1])) === pins(laid(process.argv[2])) ? 0 : 1);
+  ' "$web_tests/package-lock.json" "$web_tests/node_modules/.package-lock.json" && return 0
+  echo "Installing the web tests' npm packages into $web_tests/node_modules"
+  npm ci --prefix "$web_tests" --no-audit --no-fund --ignore-scripts
+}
+
 missing=()
 for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
@@ -178,6 +204,7 @@ if [ $sources = yes ] && ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Ve
 fi
 
 if [ ${#missing[@]} -eq 0 ] && [ $need_sources = no ] && [ ${#foreign[@]} -eq 0 ]; then
+  npm_modules
   exit 0
 fi
 # Each package once, in the order asked.
@@ -223,3 +250,4 @@ for ((waited = 0; ; waited += 2)); do
   sleep 2
 done
 [ ${#missing[@]} -eq 0 ] || "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+npm_modules
