@@ -127,6 +127,13 @@ QHash<const QWidget*, QPointer<Notification>>& Notifications()
     return *notifications;
 }
 
+// Where announcements go instead of a notification, if anywhere.
+AnnouncementChannel& Channel()
+{
+    static AnnouncementChannel channel = nullptr;
+    return channel;
+}
+
 } // namespace
 
 void SetPictureRole(QWidget* widget)
@@ -139,14 +146,20 @@ void HideFromScreenReaders(QWidget* widget)
     Present(widget, {QAccessible::StaticText, true});
 }
 
+void AnnounceThrough(AnnouncementChannel say)
+{
+    Channel() = say;
+}
+
 void Announce(QWidget* from, const QString& text)
 {
-    // Said only to a screen reader that listens. In a web browser, where
-    // none does, showing the notification in the main window below an
-    // exercise window that waits set the two windows taking the activation
-    // from each other without end, and the page stopped at the first key.
+    // Said only to a screen reader that listens.
     if (!QAccessible::isActive() || !from->isActiveWindow())
         return;
+    if (AnnouncementChannel say = Channel()) {
+        say(from->window(), text);
+        return;
+    }
     QPointer<Notification>& notification = Notifications()[from];
     if (!notification) {
         notification = new Notification(from);

@@ -6,7 +6,8 @@
 #                                          under Node
 #   scripts/web/test.sh BUILD_DIR          those (in BUILD_DIR-core), then the
 #                                          page in BUILD_DIR in a headless Chromium
-#                                          (also made a tablet and a phone), in
+#                                          (also made a tablet and a phone, and
+#                                          read as a screen reader reads it), in
 #                                          Firefox ESR and in WebKitGTK on a
 #                                          virtual screen
 set -euo pipefail
@@ -31,6 +32,7 @@ core_tests "$page-core"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "${JOBS:-$(nproc)}" --target kalvedo_desktop_graph
 /usr/bin/python3 "$root/tests/web/page_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
+/usr/bin/python3 "$root/tests/web/accessibility_test.py" --page "$page"
 /usr/bin/python3 "$root/tests/web/tablet_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
 /usr/bin/python3 "$root/tests/web/firefox_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
 /usr/bin/python3 "$root/tests/web/webkit_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"

@@ -242,7 +242,8 @@ def lesson(device, desktop, client_size):
     # keypad types on.
     before = device.shot()
     device.key("a")
-    box = wait_for(lambda: device.rect('.kalvedo-window[data-modal="yes"] [data-text="OK"]'), STEP_LIMIT)
+    # The box's one button, OK (not its frame's close box).
+    box = wait_for(lambda: device.rect('.kalvedo-window[data-modal="yes"] button:not(.kalvedo-close)'), STEP_LIMIT)
     device.save("refused")
     if not check(box is not None, "%s: a letter typed into k is refused with a message box" % device.held()):
         return

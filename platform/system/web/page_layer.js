@@ -1,19 +1,28 @@
 // Linked after the program's JavaScript (--post-js), inside it: what the
 // page shows over Qt's canvas, kept up to date by the program.
 //
-//   mirror(windows)   an element for every window shown and every named
-//                     control, button and menu item in it, where Qt draws it (page_mirror.cpp);
-//                     they take no input: taps and clicks reach the canvas
+//   mirror(page)      an element for every object the windows show to screen
+//                     readers, where Qt draws it, and the page's focus on the
+//                     element of the object with Qt's focus (page_mirror.cpp)
+//   announce(window, text)  `text` said in the live region of the window's
+//                     element (page_mirror.cpp)
 //   fitted(scale, turn)  the screen's new scale; whether to suggest turning
 //                     the phone (screen_fit.cpp)
 //   keypad(field)     the keypad for the field at that place in the canvas,
 //                     or none (touch_typing.cpp)
 //
-// The keypad's keys never take the focus: it stays with the canvas, so a
-// hardware keyboard goes on typing into the program. A key is pressed on
-// the window with the focus through Qt's window system, as a keyboard's is
-// (kalvedo_keypad_key). Where the keypad would cover the field, the
-// program lifts its windows until the field shows above it.
+// The mirror's elements take no pointer input: taps and clicks reach the
+// canvas below them. A key typed while the page's focus is on one of them
+// goes on to the canvas, where Qt takes it, and does nothing to the element
+// itself: a field's element shows the field's text and never edits it. What
+// a screen reader does to an element (its "click", moving the focus to it)
+// is asked of the program's object (kalvedo_page_act, kalvedo_page_focus).
+//
+// The keypad's keys never take the focus, so a hardware keyboard goes on
+// typing into the program. A key is pressed on the window with the focus
+// through Qt's window system, as a keyboard's is (kalvedo_keypad_key).
+// Where the keypad would cover the field, the program lifts its windows
+// until the field shows above it.
 var kalvedoPage = (function () {
   "use strict";
 
@@ -21,7 +30,14 @@ var kalvedoPage = (function () {
     // The layer lies over the canvas and clips what lies beyond it: a page
     // wider than the screen would make a phone's browser zoom it out.
     "#kalvedo-layer { position: fixed; overflow: hidden; pointer-events: none; }",
-    "#kalvedo-layer div { position: absolute; pointer-events: none; }",
+    // Its elements show nothing: Qt draws the windows.
+    "#kalvedo-layer * { position: absolute; box-sizing: border-box; margin: 0; padding: 0; border: 0;",
+    "  overflow: hidden; white-space: nowrap; pointer-events: none; background: transparent; color: transparent;",
+    "  caret-color: transparent; outline: none; resize: none; -webkit-appearance: none; appearance: none;",
+    // 16 pixels: a phone's browser zooms in on a field with smaller letters.
+    "  font: 16px/1 'DejaVu Sans', Verdana, sans-serif; }",
+    "#kalvedo-layer ::selection { background: transparent; color: transparent; }",
+    "#kalvedo-layer .kalvedo-said { left: 0; top: 0; width: 1px; height: 1px; clip-path: inset(50%); }",
     "#kalvedo-turn { position: fixed; top: 0; left: 0; right: 0; margin: 0; padding: 0.5em; text-align: center;",
     "  font: 16px/1.3 'DejaVu Sans', Verdana, sans-serif; color: #fff; pointer-events: none; }",
     "#kalvedo-keypad { position: fixed; bottom: 0; left: 50%; transform: translateX(-50%); z-index: 2;",
@@ -75,9 +91,9 @@ var kalvedoPage = (function () {
     style.textContent = STYLE;
     document.head.appendChild(style);
     var layer = element(document, "div", "kalvedo-layer");
-    // Its elements have no roles or names yet: a screen reader would meet
-    // only empty boxes.
-    layer.setAttribute("aria-hidden", "true");
+    var descriptions = element(document, "div", "kalvedo-descriptions");
+    descriptions.hidden = true;
+    layer.appendChild(descriptions);
     var turn = element(document, "p", "kalvedo-turn");
     turn.textContent = "Obrni napravo, pa bo okno ve\u010dje.";
     turn.hidden = true;
@@ -104,7 +120,11 @@ var kalvedoPage = (function () {
       keypad.appendChild(button);
     });
     canvas().after(layer, turn, keypad);
-    parts = { layer: layer, turn: turn, keypad: keypad, windows: new Map(), field: null, lift: 0 };
+    // Qt's canvas says nothing to a screen reader: the layer says it all.
+    canvas().setAttribute("aria-hidden", "true");
+    parts = { layer: layer, descriptions: descriptions, turn: turn, keypad: keypad, field: null, lift: 0,
+              elements: new Map(), focus: 0, focusing: false, unsaid: [] };
+    listen(layer);
     return parts;
   }
 
@@ -115,53 +135,255 @@ var kalvedoPage = (function () {
     } else {
       Module["_kalvedo_keypad_key"](CODES[key] || key.charCodeAt(0));
     }
-    if (canvas().ownerDocument.activeElement !== canvas()) canvas().focus({ preventScroll: true });
   }
 
-  function place(target, rect) {
-    target.style.left = rect.x + "px";
-    target.style.top = rect.y + "px";
+  function place(target, rect, origin) {
+    target.style.left = rect.x - origin.x + "px";
+    target.style.top = rect.y - origin.y + "px";
     target.style.width = rect.width + "px";
     target.style.height = rect.height + "px";
   }
 
-  // Keeps one element per name in `parent`, in the order given.
-  function reconcile(parent, known, items, className, fill) {
-    var seen = new Set();
-    items.forEach(function (item, index) {
-      var key = item.name || className + "-" + index;
-      seen.add(key);
-      var target = known.get(key);
-      if (!target) {
-        target = element(parent.ownerDocument, "div");
-        target.className = className;
-        target.dataset.name = item.name;
-        target.controls = new Map();
-        known.set(key, target);
-      }
-      place(target, item);
-      fill(target, item);
-      parent.appendChild(target);
-    });
-    known.forEach(function (target, key) {
-      if (!seen.has(key)) {
-        target.remove();
-        known.delete(key);
-      }
+  // Each kind of object: its element, its role, and whether its name is
+  // its text (or else its label).
+  var KINDS = {
+    window: ["div", "region"], dialog: ["div", "dialog"], alertdialog: ["div", "alertdialog"],
+    menu: ["div", "menu"], menubar: ["div", "menubar"], menuitem: ["div", "menuitem", "text"],
+    button: ["button", null, "text"], radio: ["div", "radio", "text"], checkbox: ["div", "checkbox", "text"],
+    textbox: ["input"], textarea: ["textarea"], text: ["div", null, "text"], img: ["div", "img"],
+    group: ["div", "group"], "": ["div"],
+  };
+  var WINDOWS = ["window", "dialog", "alertdialog", "menu"];
+  // What the pupil acts on, and what takes the focus with Qt's.
+  var CONTROLS = ["menuitem", "button", "radio", "checkbox", "textbox", "textarea", "img"];
+
+  function elementId(id) {
+    return "kalvedo-object-" + id;
+  }
+
+  function made(node) {
+    var p = parts;
+    var target = p.elements.get(node.id);
+    if (target && target.dataset.kind === node.kind) return target;
+    if (target) target.remove();
+    var kind = KINDS[node.kind] || KINDS[""];
+    target = element(p.layer.ownerDocument, kind[0], elementId(node.id));
+    target.dataset.id = node.id;
+    target.dataset.kind = node.kind;
+    if (kind[1]) target.setAttribute("role", kind[1]);
+    if (node.kind === "button") target.type = "button";
+    if (node.kind === "textbox") {
+      target.type = "text";
+      target.autocomplete = "off";
+      target.spellcheck = false;
+      // The program's keypad types numbers on a touch screen.
+      target.inputMode = "none";
+    }
+    if (CONTROLS.indexOf(node.kind) >= 0 || WINDOWS.indexOf(node.kind) >= 0) target.tabIndex = -1;
+    if (WINDOWS.indexOf(node.kind) >= 0) target.classList.add("kalvedo-window");
+    if (WINDOWS.indexOf(node.kind) >= 0 && node.kind !== "menu") {
+      // Its announcements.
+      var said = element(target.ownerDocument, "div");
+      said.className = "kalvedo-said";
+      said.setAttribute("role", "status");
+      said.setAttribute("aria-live", "polite");
+      target.appendChild(said);
+      target.said = said;
+    }
+    p.elements.set(node.id, target);
+    return target;
+  }
+
+  function attribute(target, name, value) {
+    if (value === undefined || value === null || value === false || value === "") target.removeAttribute(name);
+    else if (target.getAttribute(name) !== String(value)) target.setAttribute(name, String(value));
+  }
+
+  function describe(target, node) {
+    var p = parts;
+    var id = elementId(node.id) + "-description";
+    var description = p.layer.ownerDocument.getElementById(id);
+    if (!node.description) {
+      if (description) description.remove();
+      attribute(target, "aria-describedby", node.describedBy && elementId(node.describedBy));
+      return;
+    }
+    if (!description) {
+      description = element(p.layer.ownerDocument, "span", id);
+      p.descriptions.appendChild(description);
+    }
+    if (description.textContent !== node.description) description.textContent = node.description;
+    attribute(target, "aria-describedby", id);
+  }
+
+  function fill(target, node, origin) {
+    place(target, node, origin);
+    attribute(target, "data-name", node.name);
+    var kind = KINDS[node.kind] || KINDS[""];
+    var byText = kind[2] === "text" && !node.children;
+    if (byText && target.textContent !== node.label) target.textContent = node.label;
+    // A pane has no name: it is not there for a screen reader.
+    attribute(target, "aria-label", byText || !(kind[1] || kind[0] !== "div") ? null : node.label);
+    describe(target, node);
+    attribute(target, "aria-disabled", node.disabled && "true");
+    if (node.kind === "radio" || node.kind === "checkbox") attribute(target, "aria-checked", String(!!node.checked));
+    attribute(target, "aria-haspopup", node.popup && "menu");
+    attribute(target, "aria-expanded", node.popup && String(!!node.expanded));
+    if (node.kind === "group" && (node.children || []).some(function (child) { return child.kind === "radio"; }))
+      attribute(target, "role", "radiogroup");
+    if (node.kind === "textbox" || node.kind === "textarea") {
+      target.readOnly = !!node.readonly;
+      if (target.value !== node.value) target.value = node.value;
+      // The caret where Qt has it, so that a screen reader reads what it passes.
+      var at = node.selection;
+      if (at && target.ownerDocument.activeElement === target &&
+          (target.selectionStart !== Math.min(at[0], at[1]) || target.selectionEnd !== Math.max(at[0], at[1])))
+        target.setSelectionRange(Math.min(at[0], at[1]), Math.max(at[0], at[1]));
+    }
+    if (WINDOWS.indexOf(node.kind) >= 0) {
+      target.dataset.modal = node.modal ? "yes" : "no";
+      closeBox(target, node);
+      attribute(target, "aria-modal", node.modal && node.kind !== "window" && "true");
+      // A window that waits for another takes no part, as in Qt.
+      target.inert = !!node.blocked;
+    }
+  }
+
+  // The close box of Qt's frame, for a screen reader that cannot reach the
+  // frame by keys (a browser keeps Alt+F4 for its own window).
+  function closeBox(target, node) {
+    if (node.closeBox && !target.closeBox) {
+      var close = element(target.ownerDocument, "button");
+      close.type = "button";
+      close.tabIndex = -1;
+      close.className = "kalvedo-close";
+      close.textContent = "Zapri okno";
+      close.addEventListener("click", function () { Module["_kalvedo_page_close"](Number(target.dataset.id)); });
+      target.appendChild(close);
+      target.closeBox = close;
+    }
+    if (!target.closeBox) return;
+    target.closeBox.hidden = !node.closeBox;
+    if (node.closeBox) place(target.closeBox, node.closeBox, node);
+  }
+
+  // The elements of `nodes` in `parent`, in their order; an element already
+  // in place is not moved, as moving it would take its focus.
+  function build(parent, nodes, origin, seen) {
+    var previous = null;
+    nodes.forEach(function (node) {
+      var target = made(node);
+      seen.add(node.id);
+      fill(target, node, origin);
+      var next = previous ? previous.nextElementSibling : parent.firstElementChild;
+      while (next && !next.dataset.id) next = next.nextElementSibling;
+      if (target !== next) parent.insertBefore(target, next);
+      previous = target;
+      if (node.children && kindTakesChildren(node.kind)) build(target, node.children, node, seen);
     });
   }
 
-  function mirror(windows) {
+  function kindTakesChildren(kind) {
+    return kind !== "textbox" && kind !== "textarea";
+  }
+
+  function mirror(page) {
     var p = setUp();
     var at = canvas().getBoundingClientRect();
-    place(p.layer, { x: at.left, y: at.top, width: at.width, height: at.height });
-    reconcile(p.layer, p.windows, windows, "kalvedo-window", function (target, window) {
-      target.dataset.title = window.title;
-      target.dataset.modal = window.modal ? "yes" : "no";
-      reconcile(target, target.controls, window.controls, "kalvedo-control", function (control, item) {
-        if (item.text !== undefined) control.dataset.text = item.text;
-      });
+    place(p.layer, { x: at.left, y: at.top, width: at.width, height: at.height }, { x: 0, y: 0 });
+    var seen = new Set();
+    build(p.layer, page.windows, { x: 0, y: 0 }, seen);
+    p.elements.forEach(function (target, id) {
+      if (seen.has(id)) return;
+      target.remove();
+      var description = p.layer.ownerDocument.getElementById(elementId(id) + "-description");
+      if (description) description.remove();
+      p.elements.delete(id);
     });
+    p.focus = page.focus || 0;
+    restoreFocus();
+    if (p.unsaid.length) setTimeout(sayUnsaid, 100);
+  }
+
+  // The page's focus on the element of the object with Qt's focus, unless
+  // the pupil has gone elsewhere in the page.
+  function restoreFocus() {
+    var p = parts;
+    var target = p && p.elements.get(p.focus);
+    if (!target) return;
+    var document = target.ownerDocument;
+    var now = document.activeElement;
+    if (now === target || (now && now !== document.body && now !== canvas() && !p.layer.contains(now))) return;
+    if (!target.hasAttribute("tabindex")) target.tabIndex = -1;
+    p.focusing = true;
+    try {
+      target.focus({ preventScroll: true });
+    } finally {
+      p.focusing = false;
+    }
+  }
+
+  function announce(window, text) {
+    var p = setUp();
+    p.unsaid.push([window, text]);
+    if (p.elements.has(window)) sayUnsaid();
+  }
+
+  // Each text as a new paragraph, so that the same text twice is said twice.
+  function sayUnsaid() {
+    var p = parts;
+    p.unsaid = p.unsaid.filter(function (item) {
+      var window = p.elements.get(item[0]);
+      if (!window) return true;
+      var line = element(window.ownerDocument, "p");
+      line.textContent = item[1];
+      window.said.replaceChildren(line);
+      return false;
+    });
+  }
+
+  // The layer's side of the focus and the keys.
+  function listen(layer) {
+    var p = parts;
+    layer.addEventListener("focusin", function (event) {
+      var id = Number(event.target.dataset.id);
+      if (!p.focusing && id && id !== p.focus) Module["_kalvedo_page_focus"](id);
+    });
+    // A click or tap on the canvas leaves the page's focus where it is: the
+    // program moves it if its own focus moves. (Qt takes pointer events,
+    // not mouse events.)
+    canvas().addEventListener("mousedown", function (event) {
+      if (p.elements.has(p.focus)) event.preventDefault();
+    });
+    canvas().addEventListener("focus", function () { setTimeout(restoreFocus, 0); });
+    layer.addEventListener("click", function (event) {
+      var id = Number(event.target.dataset.id);
+      if (id) Module["_kalvedo_page_act"](id);
+    });
+    function forward(event) {
+      var copy = new KeyboardEvent(event.type, {
+        key: event.key, code: event.code, location: event.location, repeat: event.repeat,
+        ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey, metaKey: event.metaKey,
+        keyCode: event.keyCode, charCode: event.charCode, which: event.which, bubbles: true, cancelable: true,
+      });
+      if (!canvas().dispatchEvent(copy)) event.preventDefault();
+      // A button's element would click itself on Enter or Space.
+      if (event.target.tagName === "BUTTON" && (event.key === "Enter" || event.key === " ")) event.preventDefault();
+    }
+    layer.addEventListener("keydown", forward);
+    layer.addEventListener("keyup", forward);
+    // Typing, pasting or dropping never changes an element itself.
+    layer.addEventListener("beforeinput", function (event) { event.preventDefault(); });
+    // Qt listens for the clipboard on the document in Chromium and on the
+    // canvas elsewhere.
+    if (!globalThis.chrome) {
+      ["cut", "copy", "paste"].forEach(function (type) {
+        layer.addEventListener(type, function (event) {
+          var copy = new ClipboardEvent(type, { clipboardData: event.clipboardData, bubbles: true, cancelable: true });
+          if (!canvas().dispatchEvent(copy)) event.preventDefault();
+        });
+      });
+    }
   }
 
   function fitted(scale, turn) {
@@ -190,5 +412,5 @@ var kalvedoPage = (function () {
     }
   }
 
-  return { mirror: mirror, fitted: fitted, keypad: keypad };
+  return { mirror: mirror, announce: announce, fitted: fitted, keypad: keypad };
 })();

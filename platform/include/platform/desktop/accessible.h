@@ -27,4 +27,10 @@ void HideFromScreenReaders(QWidget* widget);
 // screen reader listening (QAccessible inactive) nothing is shown.
 void Announce(QWidget* from, const QString& text);
 
+// Where a system's screen readers hear announcements otherwise than from a
+// notification (a web page's live region): every announcement that passes
+// Announce()'s rules goes to `say`, with `from`'s window, instead.
+using AnnouncementChannel = void (*)(QWidget* window, const QString& text);
+void AnnounceThrough(AnnouncementChannel say);
+
 } // namespace kalvedo
