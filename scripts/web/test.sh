@@ -7,7 +7,8 @@
 #   scripts/web/test.sh BUILD_DIR          those (in BUILD_DIR-core), then the
 #                                          page in BUILD_DIR in a headless Chromium
 #                                          (also made a tablet and a phone, and
-#                                          read as a screen reader reads it), in
+#                                          read as a screen reader reads it), with
+#                                          Orca in Chromium on a virtual screen, in
 #                                          Firefox ESR and in WebKitGTK on a
 #                                          virtual screen
 set -euo pipefail
@@ -33,6 +34,7 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "${JOBS:-$(nproc)}" --target kalvedo_desktop_graph
 /usr/bin/python3 "$root/tests/web/page_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
 /usr/bin/python3 "$root/tests/web/accessibility_test.py" --page "$page"
+/usr/bin/python3 "$root/tests/web/orca_page_test.py" --page "$page"
 /usr/bin/python3 "$root/tests/web/tablet_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
 /usr/bin/python3 "$root/tests/web/firefox_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
 /usr/bin/python3 "$root/tests/web/webkit_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
