@@ -3,15 +3,23 @@
 
     bench/web_bench.py BUILD_WEB [RUNS]
 
-For each page: the bytes of its files, as they are and gzip-compressed
-(level 9, as a web server compresses them on the way), and the time from
-the start of loading the page to the first frame Qt draws on its canvas,
-the median of RUNS loads in a headless Chromium, each with a new profile,
-so nothing is kept from an earlier visit. The first frame is the first
-WebGL draw call on the page, seen by a small script the browser runs in
-the page before the page's own. Memory, two seconds after that frame: the
-program's WebAssembly memory (what it has grown to) and the page's
-JavaScript heap in use, as Chromium counts it.
+For each page: the bytes of the files it loads, as they are, gzip-compressed
+(level 9) and brotli-compressed (quality 11), as a web server sends them;
+its WebAssembly's code and data; and the time from the start of loading the
+page to the first frame Qt draws on its canvas, the median of RUNS loads in
+a headless Chromium, in three conditions:
+  quiet   a first visit, nothing slowed;
+  slow    a first visit with the CPU slowed 4 times and a 10 Mbit/s link
+          (20 ms each way), as a school's tablet on its Wi-Fi;
+  again   the same slowed browser's second visit, from what the first left
+          (Kalvedo's service worker; the floor has none, so the browser's
+          own cache, asked again whether each file is still new).
+Each first visit has a new profile, so nothing is kept from an earlier one.
+The first frame is the first WebGL draw call on the page, seen by a small
+script the browser runs in the page before the page's own. Memory, two
+seconds after that frame of a quiet visit: the program's WebAssembly memory
+(what it has grown to) and the page's JavaScript heap in use, as Chromium
+counts it.
 """
 import gzip
 import os
@@ -59,32 +67,88 @@ WATCH_FIRST_DRAW = """
 """
 
 
+# A school's tablet on its Wi-Fi: Chromium's DevTools protocol slows the
+# CPU and the link.
+SLOW_CPU = 4
+SLOW_LINK = {"offline": False, "latency": 20, "downloadThroughput": 10e6 / 8, "uploadThroughput": 10e6 / 8}
+
+
 def sizes(folder, files):
-    raw = packed = 0
+    """The files' bytes: raw, gzip -9, brotli -q 11."""
+    raw = gzipped = brotlied = 0
     for name in files:
         data = open(os.path.join(folder, name), "rb").read()
         raw += len(data)
-        packed += len(gzip.compress(data, 9))
-    return raw, packed
+        gzipped += len(gzip.compress(data, 9, mtime=0))
+        brotlied += len(subprocess.run(["brotli", "-c", "-q", "11"], input=data, stdout=subprocess.PIPE,
+                                       check=True).stdout)
+    return raw, gzipped, brotlied
 
 
-def first_draw(address):
+def leb128(data, at):
+    value = shift = 0
+    while True:
+        byte = data[at]
+        at += 1
+        value |= (byte & 0x7F) << shift
+        shift += 7
+        if not byte & 0x80:
+            return value, at
+
+
+def code_and_data(path):
+    """The bytes of a WebAssembly module's code section and data section."""
+    data = open(path, "rb").read()
+    found = {}
+    at = 8  # the magic number and the version
+    while at < len(data):
+        section = data[at]
+        size, at = leb128(data, at + 1)
+        found[section] = found.get(section, 0) + size
+        at += size
+    return found.get(10, 0), found.get(11, 0)
+
+
+def wait_for_draw(driver, address):
+    end = time.monotonic() + 600
+    while time.monotonic() < end:
+        value = driver.execute_script("return window.__kalvedoFirstDraw")
+        if value is not None:
+            return value / 1000
+        time.sleep(0.05)
+    raise SystemExit("no frame was drawn on " + address)
+
+
+def first_draw(address, slow):
+    """A first visit's time to the first frame, and then, slowed: the
+    second visit's; quiet: the memory two seconds after the first frame."""
     profile = tempfile.mkdtemp(prefix="kalvedo-bench-")
     driver = headless_chromium.start(profile)
     try:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_FIRST_DRAW})
+        if slow:
+            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": SLOW_CPU})
+            driver.execute_cdp_cmd("Network.enable", {})
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", SLOW_LINK)
         driver.get(address)
-        end = time.monotonic() + 300
-        while time.monotonic() < end:
-            value = driver.execute_script("return window.__kalvedoFirstDraw")
-            if value is not None:
-                time.sleep(2)
-                memory = driver.execute_script(
-                    "return [window.__kalvedoMemory ? window.__kalvedoMemory.buffer.byteLength : 0,"
-                    " performance.memory.usedJSHeapSize]")
-                return value / 1000, memory[0], memory[1]
-            time.sleep(0.05)
-        raise SystemExit("no frame was drawn on " + address)
+        first = wait_for_draw(driver, address)
+        if not slow:
+            time.sleep(2)
+            memory = driver.execute_script(
+                "return [window.__kalvedoMemory ? window.__kalvedoMemory.buffer.byteLength : 0,"
+                " performance.memory.usedJSHeapSize]")
+            return first, memory[0], memory[1]
+        # The second visit once the first has kept what it keeps: a service
+        # worker's cache filled, or none to wait for.
+        driver.set_script_timeout(600)
+        driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.getRegistration().then((registration) => {
+              if (!registration) return done();
+              navigator.serviceWorker.ready.then(() => caches.keys()).then(() => done());
+            }).catch(() => done());""")
+        driver.get(address)
+        return first, wait_for_draw(driver, address)
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
@@ -105,29 +169,40 @@ def main():
             "floor": (os.path.join(page, "floor"), address + "floor/",
                       ["index.html", "qtloader.js", "minimal_window.js", "minimal_window.wasm", "kalvedo-64.png"]),
         }
-        times = {name: [] for name in pages}
+        quiet = {name: [] for name in pages}
+        slow = {name: [] for name in pages}
+        again = {name: [] for name in pages}
         memories = {name: [] for name in pages}
         for _ in range(runs):  # alternating, so that both meet the same load
             for name, (_, url, _) in pages.items():
-                seconds, wasm, heap = first_draw(url)
-                times[name].append(seconds)
+                seconds, wasm, heap = first_draw(url, slow=False)
+                quiet[name].append(seconds)
                 memories[name].append((wasm, heap))
-        print("%-8s %12s %12s %24s %14s %12s" % ("page", "bytes", "gzip bytes", "first frame (s)",
-                                                 "wasm memory", "JS heap"))
+        for _ in range(max(1, runs // 2)):
+            for name, (_, url, _) in pages.items():
+                first, second = first_draw(url, slow=True)
+                slow[name].append(first)
+                again[name].append(second)
+        median = lambda values: statistics.median(values)
+        print("%-8s %11s %11s %11s %11s %11s %8s %8s %8s %12s %11s" % (
+            "page", "bytes", "gzip", "brotli", "wasm code", "wasm data", "quiet s", "slow s", "again s",
+            "wasm memory", "JS heap"))
         figures = {}
         for name, (folder, _, files) in pages.items():
-            raw, packed = sizes(folder, files)
-            median = statistics.median(times[name])
+            raw, gzipped, brotlied = sizes(folder, files)
+            code, data = code_and_data(os.path.join(folder, [f for f in files if f.endswith(".wasm")][0]))
             wasm = max(m[0] for m in memories[name])
-            heap = statistics.median(m[1] for m in memories[name])
-            figures[name] = (raw, packed, median, wasm, heap)
-            print("%-8s %12d %12d %8.2f (%.2f–%.2f) %14d %12d" % (name, raw, packed, median, min(times[name]),
-                                                                  max(times[name]), wasm, heap))
+            heap = median([m[1] for m in memories[name]])
+            figures[name] = (raw, gzipped, brotlied, code, data, median(quiet[name]), median(slow[name]),
+                             median(again[name]), wasm, heap)
+            print("%-8s %11d %11d %11d %11d %11d %8.2f %8.2f %8.2f %12d %11d" % ((name,) + figures[name]))
+        print("quiet first frames (s): " + "; ".join(
+            "%s %.2f–%.2f" % (name, min(quiet[name]), max(quiet[name])) for name in pages))
         k, f = figures["Kalvedo"], figures["floor"]
         ratio = lambda a, b: "%.2f" % (a / b) if b else "-"
-        print("Kalvedo / floor: %s × the bytes, %s × gzip, %s × the time to the first frame, "
-              "%s × the WebAssembly memory, %s × the JS heap"
-              % tuple(ratio(a, b) for a, b in zip(k, f)))
+        print("Kalvedo / floor: %s × the bytes, %s × gzip, %s × brotli, %s × the code, %s × the data, "
+              "%s × the first frame quiet, %s × slowed, %s × slowed again, "
+              "%s × the WebAssembly memory, %s × the JS heap" % tuple(ratio(a, b) for a, b in zip(k, f)))
     finally:
         server.terminate()
         server.wait()

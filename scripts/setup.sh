@@ -116,6 +116,7 @@ web=(
   firefox-esr python3-websocket xvfb   # the page in Firefox, on a virtual screen, over WebDriver BiDi
   webkit2gtk-driver        # the page in WebKitGTK (Safari's engine): WebKitWebDriver drives its MiniBrowser
   python3-pil python3-numpy  # the page test reads and compares the browser's pixels
+  brotli                   # make web-bench: the page's bytes as a server sends them with brotli
   # The Orca test in the page: Orca hears Chromium in a window on Xvfb, with
   # Openbox to give it the focus; real keys, the windows read, the session
   # D-Bus and the accessibility bus, as in the desktop's Orca test.
