@@ -112,6 +112,8 @@ web=(
   qt6-translations-l10n    # Qt's Slovenian texts, built into the page
   fonts-dejavu-core        # the program's fonts, built into the page
   python3                  # make web-run serves the page with http.server
+  brotli zopfli            # make web writes each file of the page brotli- and gzip-compressed, for servers to send
+  python3-brotli           # the compression test decodes what the page's server sends
   chromium chromium-driver python3-selenium   # the page's test in a headless browser
   firefox-esr python3-websocket xvfb   # the page in Firefox, on a virtual screen, over WebDriver BiDi
   webkit2gtk-driver        # the page in WebKitGTK (Safari's engine): WebKitWebDriver drives its MiniBrowser

@@ -10,7 +10,8 @@
 #                                          read as a screen reader reads it), with
 #                                          Orca in Chromium on a virtual screen, in
 #                                          Firefox ESR and in WebKitGTK on a
-#                                          virtual screen
+#                                          virtual screen; then the page sent
+#                                          compressed, and damaged
 set -euo pipefail
 . "$(dirname "$0")/../usage.sh"
 require_build_dir "$0" "$@"
@@ -38,3 +39,4 @@ cmake --build "$root/build" -j "${JOBS:-$(nproc)}" --target kalvedo_desktop_grap
 /usr/bin/python3 "$root/tests/web/tablet_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
 /usr/bin/python3 "$root/tests/web/firefox_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
 /usr/bin/python3 "$root/tests/web/webkit_test.py" --page "$page" --desktop "$root/build/tests/web/kalvedo_desktop_graph"
+/usr/bin/python3 "$root/tests/web/compression_test.py" --page "$page"
