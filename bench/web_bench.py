@@ -4,7 +4,8 @@
     bench/web_bench.py BUILD_WEB [RUNS]
 
 For each page: the bytes of the files it loads, as they are, gzip-compressed
-(level 9) and brotli-compressed (quality 11), as a web server sends them;
+and brotli-compressed, as the page's server sends them (the copies `make
+web` writes beside Kalvedo's files; gzip -9 and brotli -q 11 of the floor's);
 its WebAssembly's code and data; and the time from the start of loading the
 page to the first frame Qt draws on its canvas, the median of RUNS loads in
 a headless Chromium, in three conditions:
@@ -74,14 +75,19 @@ SLOW_LINK = {"offline": False, "latency": 20, "downloadThroughput": 10e6 / 8, "u
 
 
 def sizes(folder, files):
-    """The files' bytes: raw, gzip -9, brotli -q 11."""
+    """The files' bytes: raw, gzip and brotli, as the server sends them: the
+    compressed copies the build left beside a file, or else gzip -9 and
+    brotli -q 11 of it."""
     raw = gzipped = brotlied = 0
     for name in files:
-        data = open(os.path.join(folder, name), "rb").read()
+        path = os.path.join(folder, name)
+        data = open(path, "rb").read()
         raw += len(data)
-        gzipped += len(gzip.compress(data, 9, mtime=0))
-        brotlied += len(subprocess.run(["brotli", "-c", "-q", "11"], input=data, stdout=subprocess.PIPE,
-                                       check=True).stdout)
+        gzipped += (os.path.getsize(path + ".gz") if os.path.exists(path + ".gz")
+                    else len(gzip.compress(data, 9, mtime=0)))
+        brotlied += (os.path.getsize(path + ".br") if os.path.exists(path + ".br") else
+                     len(subprocess.run(["brotli", "-c", "-q", "11"], input=data, stdout=subprocess.PIPE,
+                                        check=True).stdout))
     return raw, gzipped, brotlied
 
 

@@ -112,13 +112,13 @@ web=(
   qt6-translations-l10n    # Qt's Slovenian texts, built into the page
   fonts-dejavu-core        # the program's fonts, built into the page
   python3                  # make web-run serves the page with http.server
-  brotli zopfli            # make web writes each file of the page brotli- and gzip-compressed, for servers to send
+  brotli zopfli            # make web writes each file of the page brotli- and gzip-compressed, for servers to send;
+                           # make web-bench compresses the floor's so
   python3-brotli           # the compression test decodes what the page's server sends
   chromium chromium-driver python3-selenium   # the page's test in a headless browser
   firefox-esr python3-websocket xvfb   # the page in Firefox, on a virtual screen, over WebDriver BiDi
   webkit2gtk-driver        # the page in WebKitGTK (Safari's engine): WebKitWebDriver drives its MiniBrowser
   python3-pil python3-numpy  # the page test reads and compares the browser's pixels
-  brotli                   # make web-bench: the page's bytes as a server sends them with brotli
   # The Orca test in the page: Orca hears Chromium in a window on Xvfb, with
   # Openbox to give it the focus; real keys, the windows read, the session
   # D-Bus and the accessibility bus, as in the desktop's Orca test.
