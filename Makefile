@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 # WERROR=ON turns compiler warnings into errors, as CI builds.
 WERROR     ?= OFF
 
-.PHONY: all setup build run test bench sanitize clean
+.PHONY: all setup configure build run test bench sanitize clean
 .PHONY: fuzz screenshots startup-count soak portable-check
 
 BUILD_FUZZ   ?= build-fuzz
@@ -21,9 +21,12 @@ all: build
 setup:
 	@scripts/setup.sh build headless test
 
-build: setup
+# The build folder, configured with the tests and benchmarks.
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DBUILD_TESTING=ON -DKALVEDO_WITH_BENCH=ON -DKALVEDO_WERROR=$(WERROR) $(CMAKE_ARGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the program: a fresh build folder is configured without the tests
@@ -144,9 +147,7 @@ fuzz:
 # fault, on DIFFERENTIAL_OPERATIONS random operations and every pair of edge
 # operands; prints how many it compared. `make test` runs a short sample.
 DIFFERENTIAL_OPERATIONS ?= 100000000
-portable-check: setup
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBUILD_TESTING=ON -DKALVEDO_WITH_BENCH=ON -DKALVEDO_WERROR=$(WERROR) $(CMAKE_ARGS)
+portable-check: configure
 	cmake --build $(BUILD) -j $(JOBS) --target extended_differential_test
 	KALVEDO_DIFFERENTIAL_OPERATIONS=$(DIFFERENTIAL_OPERATIONS) $(BUILD)/tests/core/extended_differential_test
 
@@ -155,7 +156,7 @@ portable-check: setup
 # one; CI runs 20,000 events for the first seed and for one of its own.
 SOAK_EVENTS ?= 100000
 SOAK_SEEDS  ?= 20240613 7 1989
-soak: setup $(BUILD)/CMakeCache.txt
+soak: configure
 	cmake --build $(BUILD) -j $(JOBS) --target soak_test
 	@scripts/soak.sh $(BUILD) $(SOAK_EVENTS) $(SOAK_SEEDS)
 
