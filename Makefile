@@ -24,7 +24,7 @@ setup:
 # The build folder, configured with the tests and benchmarks.
 configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DBUILD_TESTING=ON -DKALVEDO_WITH_BENCH=ON -DKALVEDO_WERROR=$(WERROR) $(CMAKE_ARGS)
+	  -DKALVEDO_BUILD_TESTS=ON -DKALVEDO_WITH_BENCH=ON -DKALVEDO_WERROR=$(WERROR) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

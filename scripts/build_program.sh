@@ -33,7 +33,7 @@ say "Kalvedo: checking the Debian packages (missing ones are installed with admi
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   say "Kalvedo: configuring the build ..."
-  cmake -S "$here/.." -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  cmake -S "$here/.." -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_BUILD_TESTS=OFF \
     -DKALVEDO_WITH_BENCH=OFF "$@" >>"$log" 2>&1 || failed "Configuring the build"
 fi
 

@@ -42,7 +42,7 @@ build() {
     case $1 in
         deb-amd64)
             scripts/setup.sh build dpkg-dev >&2
-            cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+            cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_BUILD_TESTS=OFF \
                 -DKALVEDO_WITH_BENCH=OFF -DKALVEDO_WERROR="${WERROR:-OFF}" >&2
             cmake --build "$dir" -j "$jobs" --target package >&2
             echo "$dir/kalvedo_${version}_amd64.deb"

@@ -30,7 +30,7 @@ shift
 command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$testing" -DKALVEDO_WERROR="${WERROR:-OFF}"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_BUILD_TESTS="$testing" -DKALVEDO_WERROR="${WERROR:-OFF}"
 for target in "${targets[@]}"; do
     cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "$target"
 done

@@ -38,7 +38,7 @@ fi
 # without.
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}" \
     -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" -DCMAKE_AUTORCC_OPTIONS=--no-zstd \
-    -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${KALVEDO_WEB_TESTS:-OFF}" -DKALVEDO_WITH_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DKALVEDO_BUILD_TESTS="${KALVEDO_WEB_TESTS:-OFF}" -DKALVEDO_WITH_BENCH=OFF \
     -DKALVEDO_TEST_PACKAGING=OFF -DKALVEDO_WERROR="${WERROR:-OFF}" -DKALVEDO_WEB_FLOOR="${KALVEDO_WEB_FLOOR:-OFF}"
 for target in "${targets[@]}"; do
     cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "$target"

@@ -25,7 +25,7 @@ targets=("${@:-windows-packages}")
 command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$prefixes" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKALVEDO_WITH_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_BUILD_TESTS=ON -DKALVEDO_WITH_BENCH=OFF \
     -DKALVEDO_WERROR="${WERROR:-OFF}"
 for target in "${targets[@]}"; do
     cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "$target"

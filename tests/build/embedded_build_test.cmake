@@ -11,6 +11,7 @@ file(REMOVE_RECURSE ${SCRATCH})
 file(WRITE ${SCRATCH}/src/CMakeLists.txt [=[
 cmake_minimum_required(VERSION 3.25)
 project(School LANGUAGES CXX)
+include(CTest) # the project's own tests: Kalvedo's stay out
 add_subdirectory(${KALVEDO_SOURCE} kalvedo)
 add_executable(school main.cpp)
 target_link_libraries(school PRIVATE kalvedo_ui)
