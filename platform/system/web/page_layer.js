@@ -335,6 +335,7 @@ var kalvedoPage = (function () {
     p.unsaid = p.unsaid.filter(function (item) {
       var window = p.elements.get(item[0]);
       if (!window) return true;
+      if (!window.said) return false; // a menu says nothing of its own
       var line = element(window.ownerDocument, "p");
       line.textContent = item[1];
       window.said.replaceChildren(line);
