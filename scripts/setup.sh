@@ -111,6 +111,8 @@ web=(
   qt6-base-dev qt6-base-dev-tools   # moc, rcc and uic of this machine, which Qt for WebAssembly uses
   qt6-translations-l10n    # Qt's Slovenian texts, built into the page
   fonts-dejavu-core        # the program's fonts, built into the page
+  fonttools qt6-l10n-tools # the page's fonts and Qt's texts cut down to what it shows (pyftsubset, lconvert)
+  brotli                   # make web-bench: the bytes as a server sends them brotli-compressed
   python3                  # make web-run serves the page with http.server
   chromium chromium-driver python3-selenium   # the page's test in a headless browser
   firefox-esr python3-websocket xvfb   # the page in Firefox, on a virtual screen, over WebDriver BiDi
