@@ -3,8 +3,8 @@
 
     bench/web_bench.py BUILD_WEB [RUNS]
 
-For each page: the bytes of its files, as they are and gzip-compressed
-(level 9, as a web server compresses them on the way), and the time from
+For each page: the bytes of its files, as they are and compressed as a web
+server compresses them on the way (gzip level 9, brotli quality 11), and the time from
 the start of loading the page to the first frame Qt draws on its canvas,
 the median of RUNS loads in a headless Chromium, each with a new profile,
 so nothing is kept from an earlier visit. The first frame is the first
@@ -60,12 +60,14 @@ WATCH_FIRST_DRAW = """
 
 
 def sizes(folder, files):
-    raw = packed = 0
+    raw = packed = brotli = 0
     for name in files:
-        data = open(os.path.join(folder, name), "rb").read()
+        path = os.path.join(folder, name)
+        data = open(path, "rb").read()
         raw += len(data)
         packed += len(gzip.compress(data, 9))
-    return raw, packed
+        brotli += len(subprocess.run(["brotli", "-q", "11", "-c", path], capture_output=True, check=True).stdout)
+    return raw, packed, brotli
 
 
 def first_draw(address):
@@ -112,20 +114,21 @@ def main():
                 seconds, wasm, heap = first_draw(url)
                 times[name].append(seconds)
                 memories[name].append((wasm, heap))
-        print("%-8s %12s %12s %24s %14s %12s" % ("page", "bytes", "gzip bytes", "first frame (s)",
-                                                 "wasm memory", "JS heap"))
+        print("%-8s %12s %12s %12s %24s %14s %12s" % ("page", "bytes", "gzip bytes", "brotli bytes",
+                                                      "first frame (s)", "wasm memory", "JS heap"))
         figures = {}
         for name, (folder, _, files) in pages.items():
-            raw, packed = sizes(folder, files)
+            raw, packed, brotli = sizes(folder, files)
             median = statistics.median(times[name])
             wasm = max(m[0] for m in memories[name])
             heap = statistics.median(m[1] for m in memories[name])
-            figures[name] = (raw, packed, median, wasm, heap)
-            print("%-8s %12d %12d %8.2f (%.2f–%.2f) %14d %12d" % (name, raw, packed, median, min(times[name]),
-                                                                  max(times[name]), wasm, heap))
+            figures[name] = (raw, packed, brotli, median, wasm, heap)
+            print("%-8s %12d %12d %12d %8.2f (%.2f–%.2f) %14d %12d" % (name, raw, packed, brotli, median,
+                                                                       min(times[name]), max(times[name]), wasm,
+                                                                       heap))
         k, f = figures["Kalvedo"], figures["floor"]
         ratio = lambda a, b: "%.2f" % (a / b) if b else "-"
-        print("Kalvedo / floor: %s × the bytes, %s × gzip, %s × the time to the first frame, "
+        print("Kalvedo / floor: %s × the bytes, %s × gzip, %s × brotli, %s × the time to the first frame, "
               "%s × the WebAssembly memory, %s × the JS heap"
               % tuple(ratio(a, b) for a, b in zip(k, f)))
     finally:
