@@ -111,6 +111,7 @@ web=(
   qt6-base-dev qt6-base-dev-tools   # moc, rcc and uic of this machine, which Qt for WebAssembly uses
   qt6-translations-l10n    # Qt's Slovenian texts, built into the page
   fonts-dejavu-core        # the program's fonts, built into the page
+  fonttools qt6-l10n-tools # the page's fonts and Qt's texts cut down to what it shows (pyftsubset, lconvert)
   python3                  # make web-run serves the page with http.server
   brotli zopfli            # make web writes each file of the page brotli- and gzip-compressed, for servers to send;
                            # make web-bench compresses the floor's so

@@ -35,7 +35,7 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # needs a new build.
 # (This machine's own architecture: Qt's files for another one may be
 # installed beside them.)
-qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)") qt_recipe=5
+qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)") qt_recipe=6
 jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=2
 gtest_version=$(newest_source googletest) gtest_recipe=1
 gmp_version=$(newest_source gmp) gmp_recipe=1
@@ -71,6 +71,44 @@ cmake_recipe() {
     rm -rf "$build"
 }
 
+# What the page downloads is mostly Qt, and a static Qt for WebAssembly
+# keeps whatever its classes refer to (the widgets' accessibility factory
+# alone names every widget class), so the page's Qt leaves out what Kalvedo
+# never shows or calls, and is compiled for size (-Oz). Each feature's
+# dependents (Qt's configure.cmake files) are off with it or need nothing
+# the program uses. Kept on purpose: regular expressions
+# (ui/common/spoken_text.cpp), settings (the qt.conf that points Qt to its
+# Slovenian texts), rich text and its CSS (a message box's text is
+# Qt::AutoText), drag and drop, animations (QMainWindow's layout runs
+# through them), accessibility, the Fusion style (the wasm platform's).
+qt_page_only=(
+    -DFEATURE_optimize_size=ON
+    # Widgets no window of Kalvedo's has, and what only they use (not the
+    # tool bar: Qt Widgets' compatibility code names it unconditionally).
+    -DFEATURE_itemviews=OFF -DFEATURE_itemmodel=OFF -DFEATURE_combobox=OFF -DFEATURE_completer=OFF
+    -DFEATURE_style_windows=OFF -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF -DFEATURE_toolbox=OFF
+    -DFEATURE_tabbar=OFF -DFEATURE_tabwidget=OFF -DFEATURE_stackedwidget=OFF -DFEATURE_splitter=OFF
+    -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF
+    -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_errormessage=OFF
+    -DFEATURE_wizard=OFF -DFEATURE_progressdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressbar=OFF
+    -DFEATURE_spinbox=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_splashscreen=OFF -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_textbrowser=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_scroller=OFF
+    -DFEATURE_statusbar=OFF -DFEATURE_sizegrip=OFF
+    # Gui: documents, pictures and services the program never reads,
+    # writes or starts.
+    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+    -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF -DFEATURE_undocommand=OFF
+    -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_desktopservices=OFF
+    -DFEATURE_ico=OFF -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+    # Core: the MIME database (scripts/web/patches/qt-04-*), XML, other
+    # calendars, gestures, the command line.
+    -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF -DFEATURE_gestures=OFF
+    -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_datetimeparser=OFF
+    -DFEATURE_commandlineparser=OFF -DFEATURE_filesystemwatcher=OFF
+)
+
 build_qt() {
     local src
     src=$(debian_source qt6-base "$qt_version")
@@ -94,7 +132,8 @@ build_qt() {
         -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
         -DFEATURE_pkg_config=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
         -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF \
-        -DFEATURE_system_doubleconversion=OFF
+        -DFEATURE_system_doubleconversion=OFF \
+        "${qt_page_only[@]}"
 }
 
 build_jpeg() {
