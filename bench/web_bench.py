@@ -34,6 +34,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "scripts/web"))
 import headless_chromium  # noqa: E402
+import wasm_sizes  # noqa: E402
 
 WATCH_FIRST_DRAW = """
 (() => {
@@ -91,27 +92,11 @@ def sizes(folder, files):
     return raw, gzipped, brotlied
 
 
-def leb128(data, at):
-    value = shift = 0
-    while True:
-        byte = data[at]
-        at += 1
-        value |= (byte & 0x7F) << shift
-        shift += 7
-        if not byte & 0x80:
-            return value, at
-
-
 def code_and_data(path):
     """The bytes of a WebAssembly module's code section and data section."""
-    data = open(path, "rb").read()
     found = {}
-    at = 8  # the magic number and the version
-    while at < len(data):
-        section = data[at]
-        size, at = leb128(data, at + 1)
+    for section, _, size in wasm_sizes.sections(open(path, "rb").read()):
         found[section] = found.get(section, 0) + size
-        at += size
     return found.get(10, 0), found.get(11, 0)
 
 
