@@ -110,8 +110,10 @@ class Reader:
         return shown(raw[0], None)
 
     def find(self, role, name=None, within=None):
+        """The first node of `role` (or of any of the roles in a tuple) named `name`."""
+        roles = role if isinstance(role, tuple) else (role,)
         for node in (within or self.root()).walk():
-            if node.role == role and (name is None or node.name == name):
+            if node.role in roles and (name is None or node.name == name):
                 return node
         return None
 
@@ -164,7 +166,7 @@ def lesson(driver, reader):
           "the four fields are text boxes named %s, each with 0" % ", ".join(FIELDS))
     focus = reader.focused()
     check(focus is not None and (focus.role, focus.name) == ("textbox", FIELDS[0]),
-          "the focus is on the field %s (%s)" % (FIELDS[0], (focus and (focus.role, focus.name),)))
+          "the focus is on the field %s (%s)" % (FIELDS[0], focus and "%s %s" % (focus.role, focus.name)))
     no_violations(driver, "the main window")
 
     # k, n and T typed with keys, Tab from field to field: each value in
@@ -215,8 +217,7 @@ def lesson(driver, reader):
 
 def window(driver, reader, path, title, exercise):
     for step in path:
-        if not check(reader.click("menuitem", step) or reader.click("button", step),
-                     "the screen reader clicks %s" % step):
+        if not check(reader.click(("menuitem", "button"), step), "the screen reader clicks %s" % step):
             return
     dialog = wait_for(lambda: reader.find("dialog", title), STEP_LIMIT)
     if not check(dialog is not None and dialog.properties.get("modal"),
@@ -224,7 +225,8 @@ def window(driver, reader, path, title, exercise):
         return
     focus = wait_for(lambda: (lambda f: f if f and f.within(reader.find("dialog", title)) else None)(
         reader.focused()), STEP_LIMIT)
-    check(focus is not None, "the focus is in the dialog %s (%s)" % (title, (focus and (focus.role, focus.name),)))
+    check(focus is not None,
+          "the focus is in the dialog %s (%s)" % (title, focus and "%s %s" % (focus.role, focus.name)))
     check(reader.find("region", "Kalvedo") is None, "the main window below it is out of the screen reader's way")
     if exercise:
         # Past the task's text to the first number field.

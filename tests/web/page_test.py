@@ -176,6 +176,16 @@ def typed_into_second(shot, before, first, second):
     return after is not None and besides_focus(before[around(first)], after[around(first)]) == 0
 
 
+def check_labels(screen, at, equation, verdict):
+    """The equation's and the verdict's labels in `screen` (the controls'
+    places by `at`) show the desktop's pictures of them, pixel for pixel."""
+    for name, label in (("LabelEnacba", equation), ("LTocka", verdict)):
+        x, y = at(name)
+        height, width = label.shape[:2]
+        check(numpy.array_equal(screen[y:y + height, x:x + width], label),
+              "%s shows the desktop's text in the desktop's colours" % name)
+
+
 def arguments():
     """The page's folder, the desktop program and the screenshots' folder."""
     parser = argparse.ArgumentParser()
@@ -299,12 +309,7 @@ def main():
         save(driver, shots, "drawn")
         check(drawn_at == corner, "after k = %s, n = %s, T = (%s, %s), a colour and Nariši the graph equals the desktop's"
               % (K, N, TX, TY))
-        screen = shot(driver)
-        for name, label in (("LabelEnacba", equation), ("LTocka", verdict)):
-            x, y = at(name)
-            height, width = label.shape[:2]
-            check(numpy.array_equal(screen[y:y + height, x:x + width], label),
-                  "%s shows the desktop's text in the desktop's colours" % name)
+        check_labels(shot(driver), at, equation, verdict)
 
         # Every window, opened and closed. Each opens over the main window
         # (a large changed area), its title bar with a close box like the

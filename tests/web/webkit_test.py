@@ -33,7 +33,7 @@ from PIL import Image
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from firefox_test import virtual_screen  # noqa: E402
 from page_test import (K, LOAD_LIMIT, N, STEP_LIMIT, TX, TY, arguments, besides_focus, changed_area, check,  # noqa: E402
-                       desktop_pictures, find, run, start_server, stop_server, wait_for)
+                       check_labels, desktop_pictures, find, run, start_server, stop_server, wait_for)
 
 # WebDriver's names for the keys.
 ALT, END, HOME, SHIFT = "\ue00a", "\ue010", "\ue011", "\ue008"
@@ -166,12 +166,7 @@ def main():
         save("drawn")
         check(drawn_at == corner, "after k = %s, n = %s, T = (%s, %s), a colour and Nariši the graph equals the desktop's"
               % (K, N, TX, TY))
-        screen_now = webkit.shot()
-        for name, label in (("LabelEnacba", equation), ("LTocka", verdict)):
-            x, y = at(name)
-            height, width = label.shape[:2]
-            check(numpy.array_equal(screen_now[y:y + height, x:x + width], label),
-                  "%s shows the desktop's text in the desktop's colours" % name)
+        check_labels(webkit.shot(), at, equation, verdict)
 
         # A window opens over the main window with a close box like the main
         # window's; a click on it closes the window, and the page is as
