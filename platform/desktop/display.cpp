@@ -42,6 +42,11 @@ const char* NoDisplayExplanation()
            "which serves the program over VNC.\n";
 }
 
+void AfterFirstFrame(std::function<void()> rest)
+{
+    rest();
+}
+
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
 {
     previousHandler = qInstallMessageHandler(WhileStarting);

@@ -6,6 +6,7 @@
 
 #include "core/fp.h"
 #include "platform/desktop/application.h"
+#include "platform/desktop/display.h"
 #include "platform/desktop/focus_ring.h"
 #include "platform/controls/look.h"
 #include "platform/desktop/translation.h"
@@ -62,16 +63,19 @@ void CreateForms()
     ShowKeyboardFocus();
     QApplication::setWindowIcon(QIcon(QPixmap(icon::kalvedo)));
     CreateForm(Kalvedo);
-    CreateForm(Avtor, Kalvedo);
-    CreateForm(Spremenljivke, Kalvedo);
-    CreateForm(KSistem, Kalvedo);
-    CreateForm(OFunkcijah, Kalvedo);
-    CreateForm(Presecisce_premic, Kalvedo);
-    CreateForm(Enacba_premice, Kalvedo);
-    CreateForm(FIzracuni, Kalvedo);
     // At its designed size and place: show() would let a platform's default
     // state for main windows (full screen in a web browser) override them.
     Kalvedo->setVisible(true);
+    // The windows the main window opens, before the pupil can open one.
+    AfterFirstFrame([] {
+        CreateForm(Avtor, Kalvedo);
+        CreateForm(Spremenljivke, Kalvedo);
+        CreateForm(KSistem, Kalvedo);
+        CreateForm(OFunkcijah, Kalvedo);
+        CreateForm(Presecisce_premic, Kalvedo);
+        CreateForm(Enacba_premice, Kalvedo);
+        CreateForm(FIzracuni, Kalvedo);
+    });
 }
 
 void DestroyForms()

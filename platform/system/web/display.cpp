@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputEvent>
 #include <QPoint>
 #include <QPointer>
 #include <QScreen>
@@ -20,10 +21,20 @@
 
 #include <emscripten.h>
 
+#include <utility>
+#include <vector>
+
 // JavaScript, run in the page; a C function of the program's own.
 EM_JS(void, kalvedo_tell_the_page_it_ended, (), {
     if (typeof globalThis.kalvedoEnded === "function")
         globalThis.kalvedoEnded();
+});
+
+// After the browser's next frame: it draws the canvas once the frame's
+// callbacks have run, Qt's among them, and a task set in one runs after
+// that.
+EM_JS(void, kalvedo_after_next_frame, (), {
+    requestAnimationFrame(function() { setTimeout(function() { Module["_kalvedo_frame_drawn"](); }, 0); });
 });
 
 namespace kalvedo {
@@ -117,6 +128,80 @@ EM_JS(void, kalvedo_refuse_presses_behind_modal, (), {
     document.addEventListener("pointerdown", guard, true);
     document.addEventListener("pointerup", guard, true);
 });
+
+namespace {
+
+// What waits for the first frame, and the guard that does it sooner if
+// input comes first.
+class FirstFrame : public QObject {
+public:
+    static FirstFrame& Instance()
+    {
+        static auto* const waiting = new FirstFrame(qApp);
+        return *waiting;
+    }
+
+    void Add(std::function<void()> rest)
+    {
+        if (done_) {
+            rest();
+            return;
+        }
+        if (waiting_.empty())
+            kalvedo_after_next_frame();
+        waiting_.push_back(std::move(rest));
+    }
+
+    // After a frame of the browser's: done if every window shown has been
+    // drawn, else after the next.
+    void FrameDrawn()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed())) {
+                kalvedo_after_next_frame();
+                return;
+            }
+        Do();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!done_ && event->spontaneous() &&
+            (dynamic_cast<QInputEvent*>(event) || event->type() == QEvent::InputMethod ||
+             event->type() == QEvent::Close))
+            Do();
+        return false;
+    }
+
+private:
+    explicit FirstFrame(QObject* app) : QObject(app) { app->installEventFilter(this); }
+
+    void Do()
+    {
+        if (done_)
+            return;
+        done_ = true;
+        qApp->removeEventFilter(this);
+        for (auto& rest : std::exchange(waiting_, {}))
+            rest();
+    }
+
+    std::vector<std::function<void()>> waiting_;
+    bool done_ = false;
+};
+
+} // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kalvedo_frame_drawn()
+{
+    FirstFrame::Instance().FrameDrawn();
+}
+
+void AfterFirstFrame(std::function<void()> rest)
+{
+    FirstFrame::Instance().Add(std::move(rest));
+}
 
 const char* NoDisplayExplanation()
 {

@@ -13,6 +13,7 @@
 // where the pupil could click. Announcements are said in a live region of
 // the announcing window's element.
 #include "platform/desktop/accessible.h"
+#include "platform/desktop/display.h"
 #include "platform/system/web/page.h"
 
 #include <QAccessible>
@@ -227,6 +228,11 @@ public:
         QAccessible::installUpdateHandler(&PageMirror::Heard);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         AnnounceThrough(&PageMirror::Say);
+        // The windows first show as a frame of Qt's alone.
+        AfterFirstFrame([this] {
+            shown_ = true;
+            later_();
+        });
     }
 
 protected:
@@ -270,6 +276,8 @@ private:
 
     void Mirror()
     {
+        if (!shown_)
+            return;
         const Walk walk;
         QJsonArray windows;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -283,6 +291,7 @@ private:
 
     static inline QPointer<PageMirror> current_;
     QAccessible::Id lastFocused_ = 0;
+    bool shown_ = false;
     // Once, after whatever else changes now.
     OnceLater later_{this, [this] { Mirror(); }};
 };

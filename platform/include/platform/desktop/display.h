@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 
 namespace kalvedo {
@@ -16,5 +17,11 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
 
 // The explanation printed then.
 const char* NoDisplayExplanation();
+
+// Runs `rest` once the windows shown so far are on the screen, and before
+// any input reaches them. On a desktop that is at once: the windows appear
+// when the event loop starts, after all that was made before it. In a web
+// page it is after their first frame, which the pupil then sees sooner.
+void AfterFirstFrame(std::function<void()> rest);
 
 } // namespace kalvedo
