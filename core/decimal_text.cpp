@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/fault_recovery.h"
 #include "core/powers_of_ten.h"
 
 namespace kalvedo {
@@ -525,13 +526,9 @@ TextToRealResult TextToReal(std::string_view text)
 
 NumberTextCheck CheckNumberText(std::string_view text)
 {
-    NumberTextCheck check{ReadNumber(text, false).status == 0, std::nullopt};
-    try {
-        check.value = TextToReal(text).value;
-    } catch (const FloatingPointFault&) {
-        SetUpFloatingPoint();
-    }
-    return check;
+    const bool wellFormed = ReadNumber(text, false).status == 0;
+    return {wellFormed, AfterFault([&]() -> std::optional<Extended> { return TextToReal(text).value; },
+                                   [](const FloatingPointFault&) { return std::nullopt; })};
 }
 
 std::string RealToText(Extended value, int width, int decimals)

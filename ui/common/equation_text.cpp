@@ -12,4 +12,14 @@ QString EquationText(const EquationForm& form, const QString& k, const QString& 
     return y + k + QStringLiteral("·x+") + n;
 }
 
+QString GeneralEquationText()
+{
+    return QStringLiteral("y=k·x+n");
+}
+
+QString UprightEquationText(const QString& x)
+{
+    return QStringLiteral("x=") + x;
+}
+
 } // namespace kalvedo

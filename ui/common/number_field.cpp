@@ -13,6 +13,7 @@
 #include "platform/controls/look.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/up_down.h"
+#include "core/fault_recovery.h"
 
 namespace kalvedo {
 
@@ -94,12 +95,8 @@ bool IsAway(Qt::FocusReason reason)
 // the program's written form.
 QString WrittenValue(Extended value)
 {
-    try {
-        return QStringLiteral("%1").arg(Store(value));
-    } catch (const FloatingPointFault&) {
-        SetUpFloatingPoint();
-        return RealToQString(value, 1, 1);
-    }
+    return AfterFault([&] { return QStringLiteral("%1").arg(Store(value)); },
+                      [&](const FloatingPointFault&) { return RealToQString(value, 1, 1); });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ui/common/text_memo.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 
 #include "platform/controls/look.h"
@@ -17,12 +16,6 @@ QPlainTextEdit* MakeMemo(QWidget* parent, QRect bounds, const QStringList& lines
     memo->setParent(parent, Qt::Widget);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(bounds);
-    memo->setPalette(QApplication::palette()); // window-text on window colour
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setTabChangesFocus(true);
     memo->setFocus();
     return memo;
 }

@@ -83,10 +83,10 @@ void TEnacba_premice::Editx1Change()
         break;
     }
     case PointPair::Same:
-        Resitev->SetCaption(QStringLiteral("y=k·x+n"));
+        Resitev->SetCaption(GeneralEquationText());
         break;
     case PointPair::Upright:
-        Resitev->SetCaption(QStringLiteral("x=") + Editx1->text());
+        Resitev->SetCaption(UprightEquationText(Editx1->text()));
         break;
     }
 }

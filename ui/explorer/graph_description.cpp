@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "core/fault_recovery.h"
 #include "core/line.h"
 #include "ui/common/spoken_text.h"
 
@@ -19,12 +20,8 @@ const char* const kColourWords[] = {"Vijolična", "Modra", "Rdeča", "Zelena"};
 template <class Rule>
 auto UnlessItFaults(Rule rule) -> std::optional<decltype(rule())>
 {
-    try {
-        return rule();
-    } catch (const FloatingPointFault&) {
-        SetUpFloatingPoint();
-        return std::nullopt;
-    }
+    return AfterFault([&]() -> std::optional<decltype(rule())> { return rule(); },
+                      [](const FloatingPointFault&) { return std::nullopt; });
 }
 
 // Whether T lies on a drawn line.

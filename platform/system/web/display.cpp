@@ -1,9 +1,15 @@
-// The application object in a web browser. The page always has somewhere to
-// show the windows (its canvas), so there is no display to miss. What the
-// browser lacks is an end: Qt's event loop there never returns to main(),
-// so when the last window closes, the page is told that Kalvedo has ended
-// and says so (packaging/web/index.html, kalvedoEnded). It also lacks a
-// window manager, whose part the application takes where Qt leaves it out.
+// The application object in a web browser, for platform/desktop/display.h.
+// The page always has somewhere to show the windows (its canvas), so there
+// is no display to miss. What the browser lacks is an end: Qt's event loop
+// there never returns to main(), so when the last window closes, the page is
+// told that Kalvedo has ended and says so (packaging/web/index.html.in,
+// kalvedoEnded). It also lacks a window manager, whose part the application
+// takes where Qt leaves it out: the focus goes back to the window below, and
+// a press on a window below a waiting one goes nowhere. What can wait for
+// the first frame does (AfterFirstFrame), so the page shows sooner. The
+// rest of the page's side is set up here too (platform/system/web/page.h):
+// the screen fitted to the page, the page's layer of elements for screen
+// readers, and the page's own keypad in place of the device's keyboard.
 #include "platform/desktop/display.h"
 
 #include "platform/system/web/page.h"
@@ -98,7 +104,9 @@ private:
 // to the modal window, the platform back to the clicked one, without end,
 // and the page hangs. So the page asks the program, before Qt sees a press,
 // whether the press lands on the modal window (or a popup of it); if not,
-// the press and its release go nowhere, as on the desktop.
+// the press and its release go nowhere, as on the desktop. x and y are the
+// press's place on the canvas in the screen's pixels, as Qt's platform reads
+// it.
 extern "C" EMSCRIPTEN_KEEPALIVE int kalvedo_press_reaches_window(int x, int y)
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -108,8 +116,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kalvedo_press_reaches_window(int x, int y)
     return pressed && (pressed == modal || pressed->windowType() == Qt::Popup);
 }
 
-// x and y are the press's place on the canvas in the screen's pixels, as
-// Qt's platform reads it.
+// The page's guard: a press that the program refuses, and its release, are
+// stopped before Qt's platform sees them.
 EM_JS(void, kalvedo_refuse_presses_behind_modal, (), {
     var refused = new Set();
     var guard = function(event) {
@@ -203,6 +211,8 @@ void AfterFirstFrame(std::function<void()> rest)
     FirstFrame::Instance().Add(std::move(rest));
 }
 
+// Never printed in the page, which always has its canvas; the desktop's
+// words have their counterpart here.
 const char* NoDisplayExplanation()
 {
     return "Kalvedo ne more odpreti okna: brskalnik mu ne da platna, na katerem bi risal.\n"

@@ -1,6 +1,7 @@
 // A memo box: an ordinary editable multi-line text box in the system's
-// colours that wraps long lines between words and has no scroll bars. Enter
-// makes a new line; Tab is not taken and moves the focus on.
+// colours (the application's palette) that wraps long lines between words,
+// inside a word only where one is wider than the box, and has no scroll
+// bars. Enter makes a new line; Tab is not taken and moves the focus on.
 #pragma once
 
 #include <QPlainTextEdit>

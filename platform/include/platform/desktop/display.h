@@ -13,6 +13,8 @@ namespace kalvedo {
 // named, or the one named does not answer), says in Slovenian and English
 // that the program needs a graphical desktop and how to get one, and ends
 // the process with exit code 1. `argc` must outlive the application object.
+// The desktop's is platform/desktop/display.cpp; a web browser's, which
+// always has the page's canvas, is platform/system/web/display.cpp.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
 
 // The explanation printed then.

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/fp.h"
+#include "core/fault_recovery.h"
 #include "platform/controls/message_box.h"
 
 namespace kalvedo {
@@ -16,12 +16,7 @@ template <class Handler>
 auto Guarded(Handler handler)
 {
     return [handler = std::move(handler)](auto&&...) {
-        try {
-            std::invoke(handler);
-        } catch (const FloatingPointFault& fault) {
-            SetUpFloatingPoint();
-            ShowErrorReport(fault);
-        }
+        AfterFault([&] { std::invoke(handler); }, [](const FloatingPointFault& fault) { ShowErrorReport(fault); });
     };
 }
 

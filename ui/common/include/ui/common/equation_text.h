@@ -1,5 +1,6 @@
-// The equation y = k·x + n as the windows write it, from the texts of k and
-// n. Each window has its own form of it.
+// The equation of a line as the windows write it: y = k·x + n from the texts
+// of k and n, each window in its own form, and the two the line through two
+// points also writes.
 #pragma once
 
 #include <QString>
@@ -24,5 +25,12 @@ inline constexpr EquationForm kLineThroughPointsEquation{false, true};
 // the form's case. A negative n brings its own minus in its text; any other
 // n, -0 included, follows a plus.
 QString EquationText(const EquationForm& form, const QString& k, const QString& n, Line line);
+
+// Any line, "y=k·x+n": what the line through two points writes when the two
+// points are one.
+QString GeneralEquationText();
+
+// An upright line, "x=" and the text of x as given: "x=2.50", "x=1.2.3".
+QString UprightEquationText(const QString& x);
 
 } // namespace kalvedo
