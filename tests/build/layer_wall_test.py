@@ -9,7 +9,8 @@ compiler does not find fails the build, which is the include folders'
 refusal, not the wall's. So a plant reaches its header by a path beside
 the file or through an include folder its CMake file is given, as a
 mistake would; the wall must refuse it all the same. The same objects,
-unplanted, pass.
+unplanted, pass. And a table of system headers, each with the package
+layers.py counts it in.
 
 Usage: layer_wall_test.py SOURCE_DIR SCRATCH_DIR GENERATOR CXX_COMPILER
 """
@@ -23,6 +24,7 @@ import unittest
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 import layer_wall  # noqa: E402
+import layers  # noqa: E402
 
 SOURCE = SCRATCH = GENERATOR = COMPILER = None
 
@@ -56,6 +58,39 @@ PLANTS = (
     ("a control in the desktop", "platform/desktop/accessible.cpp", '#include "platform/controls/look.h"', None,
      "platform/include/platform/controls/look.h"),
 )
+
+
+STANDARD = "the C and C++ standard library"
+
+# A system header's path and the package it is counted in (None: none).
+PACKAGE_TABLE = (
+    ("/usr/include/c++/12/vector", STANDARD),
+    ("/usr/include/x86_64-linux-gnu/c++/12/bits/c++config.h", STANDARD),
+    ("/usr/lib/gcc/x86_64-linux-gnu/12/include/stddef.h", STANDARD),
+    ("/usr/lib/gcc/x86_64-linux-gnu/12/include/immintrin.h", None),
+    ("/usr/include/stdio.h", STANDARD),
+    ("/usr/include/pthread.h", STANDARD),
+    ("/usr/include/x86_64-linux-gnu/sys/types.h", STANDARD),
+    ("/usr/include/linux/errno.h", STANDARD),
+    ("/usr/include/dlfcn.h", None),
+    ("/usr/include/zlib.h", None),
+    ("/usr/include/gtest/gtest.h", None),
+    ("/usr/include/jpeglib.h", "libjpeg"),
+    ("/usr/include/x86_64-linux-gnu/jconfig.h", "libjpeg"),
+    ("/usr/include/xcb/xproto.h", "libxcb"),
+    ("/usr/include/X11/Xlib.h", None),
+    ("/usr/include/x86_64-linux-gnu/qt6/QtWidgets/QWidget", "Qt"),
+    ("/usr/include/x86_64-linux-gnu/qt6/QtGui/6.4.2/QtGui/private/qguiapplication_p.h", None),
+    ("/usr/include/x86_64-linux-gnu/qt6/QtTest/QTest", None),
+    ("/usr/include/aarch64-linux-gnu/qt6/QtCore/QString", "Qt"),
+)
+
+
+class PackagesTest(unittest.TestCase):
+    def test_each_header_of_the_table(self):
+        for path, package in PACKAGE_TABLE:
+            with self.subTest(path):
+                self.assertEqual(layers.package_of(path), package)
 
 
 def run(*command):
