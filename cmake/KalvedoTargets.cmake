@@ -13,7 +13,9 @@ endfunction()
 # but the layer's own headers, so a file of the layer finds those and,
 # through the targets it links, the headers of the layers below it; a
 # header of a layer above, or of a window beside it, is not found and the
-# build fails. tests/build/include_rules.py checks the same rules on the text.
+# build fails. The rules themselves live in tests/build/layers.py: the test
+# layer_wall holds them on every header the compiler opened, however it was
+# found, and include_rules on the text.
 function(kalvedo_layer target)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
   kalvedo_warnings(${target})

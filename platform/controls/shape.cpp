@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/controls/device_pixels.h"
+#include "platform/desktop/device_pixels.h"
 
 namespace kalvedo {
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/whole_step.h"
-#include "platform/desktop/handler.h"
+#include "platform/controls/handler.h"
 
 namespace kalvedo {
 

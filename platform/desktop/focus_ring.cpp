@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "platform/controls/device_pixels.h"
+#include "platform/desktop/device_pixels.h"
 
 namespace kalvedo {
 

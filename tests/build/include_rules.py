@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""The wall between Kalvedo's layers, read off the text of their files.
+"""The rules of Kalvedo's layers (layers.py) read off the text of their files.
 
-Every #include of a file in core/, platform/ or ui/ names a header by its
-path from the top of its layer's include folder ("core/fp.h",
-"platform/controls/form.h"). A layer may include its own headers and those
-of the layers below it; a window's folder in ui/ sees ui/common/ and
-nothing of another window, except the main window (ui/explorer/), which
-opens the others and writes the calculations window's results. A path that
-walks (".." or "."), starts at the root, or names no folder is refused
-everywhere, whatever the compiler would find through it. Only the files of
-platform/system/<system>/ ask which system the program runs on.
+The wall itself is layer_wall.py, on the headers the compiler opened,
+however an #include was spelled. This check keeps what that one cannot
+see:
+- which files ask which system the program runs on: words, not headers.
+  Only the files of platform/system/<system>/ may;
+- how an #include is written: every #include of a file in core/,
+  platform/ or ui/ names a header of the program by its path from the top
+  of its layer's include folder ("core/fp.h", "platform/controls/form.h").
+  A path that walks (".." or "."), starts at the root, or names no folder
+  is refused, as is a directive this check cannot read;
+- the layers' rules in the files that this build does not compile: the
+  other systems' (platform/system/web/, platform/system/qt/ on Linux) and
+  the headers no compiled file includes.
 
 Usage: include_rules.py SOURCE_DIR
 Prints every refused line as FILE:LINE: reason and ends with 1 if there is
@@ -20,44 +24,18 @@ import pathlib
 import re
 import sys
 
-BELOW_WINDOWS = ("ui/common/", "platform/", "core/")
-
-# Each part of the program, its folder, and the header paths it may include.
-# The first folder that a file lies in decides.
-RULES = (
-    ("core/", ("core/",)),
-    ("platform/", ("platform/", "core/")),
-    ("ui/common/", BELOW_WINDOWS),
-    ("ui/calculations/", ("ui/calculations/",) + BELOW_WINDOWS),
-    ("ui/exercises/", ("ui/exercises/",) + BELOW_WINDOWS),
-    ("ui/pages/", ("ui/pages/",) + BELOW_WINDOWS),
-    ("ui/explorer/", ("ui/explorer/", "ui/calculations/", "ui/exercises/", "ui/pages/") + BELOW_WINDOWS),
-)
-
-# Headers of no layer that a part may include by name alone.
-BY_NAME = {"ui/explorer/": ("kalvedo.xpm",)}
-
-# Where a header path of the program's own begins.
-OWN = ("core/", "platform/", "ui/")
+from layers import BY_NAME, OWN, part_of, sees
 
 # Words that ask which system the program runs on.
 SYSTEM_QUESTIONS = re.compile(
     r"\bQ_OS_\w+|\bQT_CONFIG\s*\(\s*(xcb|wayland)|\b_WIN32\b|\b__linux__\b|\b__EMSCRIPTEN__\b|\b__APPLE__\b"
     r"|\bplatformName\b|\bQNativeInterface\b|<(xcb/|X11/|emscripten|windows\.h)")
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]*)"|<([^>]*)>|(.*))')
+# A directive begins with "#" or its digraph "%:", and comments may stand
+# where spaces may.
+INCLUDE = re.compile(r'^\s*(?:#|%:)(?:\s|/\*.*?\*/)*include\b\s*(?:"([^"]*)"|<([^>]*)>|(.*))')
 
 SOURCE_SUFFIXES = {".h", ".cpp"}
-
-
-def part_of(path):
-    """The folder of RULES that a file (its path from the source tree's top,
-    or from its layer's include folder) belongs to, or None."""
-    path = re.sub(r"^(core|platform|ui/\w+)/include/", "", path)
-    for folder, _ in RULES:
-        if path.startswith(folder):
-            return folder
-    return None
 
 
 def system_folder(path):
@@ -86,7 +64,7 @@ def judge(path, line):
         return f'"{header}" is not a plain path from an include folder'
     if header in BY_NAME.get(folder, ()):
         return None
-    allowed = dict(RULES)[folder]
+    allowed = sees(folder)
     if len(steps) < 2:
         return f'"{header}" names no folder'
     if not header.startswith(allowed):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The include rule check itself: a table of lines it must let stand or
-refuse, and a copy of the source tree with a wrong include planted in a
-file of the platform and of ui/common, which it must name and fail on.
+"""The check on the text (include_rules.py) itself: a table of lines it
+must let stand or refuse, and a copy of the source tree with a wrong
+include planted in a file of the platform and of ui/common, which it must
+name and fail on.
 
 Usage: include_rules_test.py SOURCE_DIR
 """
@@ -29,6 +30,15 @@ TABLE = (
     ("platform/controls/form.cpp", '#include "core/fp.h"', True),
     ("platform/controls/form.cpp", '#include "platform/desktop/placement.h"', True),
     ("platform/controls/form.cpp", "#include <QDialog>", True),
+    ("platform/desktop/focus_ring.cpp", '#include "platform/desktop/device_pixels.h"', True),
+    ("platform/desktop/focus_ring.cpp", '#include "platform/controls/look.h"', False),
+    ("platform/desktop/placement.cpp", '#include "platform/system/window_frame.h"', True),
+    ("platform/system/web/page_mirror.cpp", '#include "platform/desktop/accessible.h"', True),
+    ("platform/system/web/screen_fit.cpp", '#include "platform/controls/look.h"', False),
+    ("platform/controls/form.cpp", '#include "platform/system/window_frame.h"', False),
+    ("ui/common/number_field.cpp", '#include "platform/system/window_frame.h"', False),
+    ("platform/controls/form.cpp", '%:include "ui/explorer/Unit1.h"', False),
+    ("platform/controls/form.cpp", '#/**/include "ui/explorer/Unit1.h"', False),
     ("platform/controls/form.cpp", '#include "ui/explorer/Unit1.h"', False),
     ("platform/controls/form.cpp", '#include "platform/../ui/explorer/Unit1.h"', False),
     ("platform/include/platform/controls/form.h", '#include "../../../../ui/explorer/Unit1.h"', False),

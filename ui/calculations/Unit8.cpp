@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
-#include "platform/desktop/accessible.h"
-#include "platform/desktop/handler.h"
+#include "platform/controls/handler.h"
 #include "platform/controls/label.h"
 #include "platform/controls/look.h"
+#include "platform/desktop/accessible.h"
 #include "ui/common/close_button.h"
 #include "ui/common/spoken_text.h"
 

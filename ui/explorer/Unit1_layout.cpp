@@ -14,7 +14,7 @@
 
 #include "core/line.h"
 #include "platform/controls/form.h"
-#include "platform/desktop/handler.h"
+#include "platform/controls/handler.h"
 #include "platform/controls/label.h"
 #include "platform/controls/look.h"
 #include "platform/controls/paint_box.h"

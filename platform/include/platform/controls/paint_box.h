@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/controls/device_pixels.h"
+#include "platform/desktop/device_pixels.h"
 
 namespace kalvedo {
 

@@ -12,7 +12,7 @@
 #include <initializer_list>
 
 #include "platform/controls/form.h"
-#include "platform/desktop/handler.h"
+#include "platform/controls/handler.h"
 #include "ui/common/number_field.h"
 
 class QPlainTextEdit;

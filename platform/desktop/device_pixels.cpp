@@ -1,4 +1,4 @@
-#include "platform/controls/device_pixels.h"
+#include "platform/desktop/device_pixels.h"
 
 #include <QPainter>
 
