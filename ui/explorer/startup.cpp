@@ -63,10 +63,8 @@ void CreateForms()
     ShowKeyboardFocus();
     QApplication::setWindowIcon(QIcon(QPixmap(icon::kalvedo)));
     CreateForm(Kalvedo);
-    // At its designed size and place: show() would let a platform's default
-    // state for main windows (full screen in a web browser) override them.
-    Kalvedo->setVisible(true);
-    // The windows the main window opens, before the pupil can open one.
+    // The windows the main window opens: on a desktop now, in a web page
+    // once the main window is on the screen; before any input either way.
     AfterFirstFrame([] {
         CreateForm(Avtor, Kalvedo);
         CreateForm(Spremenljivke, Kalvedo);
@@ -76,6 +74,9 @@ void CreateForms()
         CreateForm(Enacba_premice, Kalvedo);
         CreateForm(FIzracuni, Kalvedo);
     });
+    // At its designed size and place: show() would let a platform's default
+    // state for main windows (full screen in a web browser) override them.
+    Kalvedo->setVisible(true);
 }
 
 void DestroyForms()

@@ -223,13 +223,12 @@ public:
         current_ = this;
         app->installEventFilter(this);
         connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, [this] { later_(); });
-        // Screen readers listen, from the start: a browser does not say
-        // whether one does.
-        QAccessible::installUpdateHandler(&PageMirror::Heard);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         AnnounceThrough(&PageMirror::Say);
-        // The windows first show as a frame of Qt's alone.
+        // The windows first show as a frame of Qt's alone; from then on
+        // screen readers listen: a browser does not say whether one does.
         AfterFirstFrame([this] {
+            QAccessible::installUpdateHandler(&PageMirror::Heard);
+            QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
             shown_ = true;
             later_();
         });

@@ -4,11 +4,11 @@
 namespace kalvedo {
 
 // Sets the title "Kalvedo", has Qt word its own texts in Slovenian, creates
-// the main window, running its creation event, and shows it centred with the
-// k field focused; then creates the other seven windows in their order,
-// hidden, into their global variables: at once on a desktop, in a web page
-// once the main window is on the screen, and before any input reaches it
-// (AfterFirstFrame). Needs a QApplication.
+// the eight windows in their order into their global variables (the main
+// window first, running its creation event; the other seven hidden) and shows
+// the main window centred with the k field focused. In a web page the seven
+// are created once the main window is on the screen, before any input
+// reaches it (AfterFirstFrame). Needs a QApplication.
 void CreateForms();
 
 // Destroys every window created by CreateForms(), the last created first.
