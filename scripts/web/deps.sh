@@ -35,7 +35,7 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # needs a new build.
 # (This machine's own architecture: Qt's files for another one may be
 # installed beside them.)
-qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)") qt_recipe=6
+qt_version=$(dpkg-query -W -f '${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)") qt_recipe=7
 jpeg_version=$(newest_source libjpeg-turbo) jpeg_recipe=2
 gtest_version=$(newest_source googletest) gtest_recipe=1
 gmp_version=$(newest_source gmp) gmp_recipe=1
@@ -76,8 +76,9 @@ cmake_recipe() {
 # alone names every widget class), so the page's Qt leaves out what Kalvedo
 # never shows or calls, and is compiled for size (-Oz). Each feature's
 # dependents (Qt's configure.cmake files) are off with it or need nothing
-# the program uses. Kept on purpose: regular expressions
-# (ui/common/spoken_text.cpp), settings (the qt.conf that points Qt to its
+# the program uses. Kept on purpose: regular expressions (which the
+# program no longer uses, but Qt 6.4's configure stops without: a package
+# it then requires is missing), settings (the qt.conf that points Qt to its
 # Slovenian texts), rich text and its CSS (a message box's text is
 # Qt::AutoText), drag and drop, animations (QMainWindow's layout runs
 # through them), accessibility, the Fusion style (the wasm platform's).
