@@ -32,12 +32,19 @@ else
              -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/emscripten-node.cmake" -DKALVEDO_WEB_PAGE="$page")
     targets=("${@:-web-page}")
 fi
+# A folder configured with other prefixes (a new recipe of Qt's) starts
+# afresh: CMake would go on using the packages it found before.
+if [ -f "$build/CMakeCache.txt" ] &&
+    ! grep -qxF "KALVEDO_WEB_PREFIXES:INTERNAL=$prefixes" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+fi
 # Libraries and packages are looked for only in the WebAssembly prefixes.
 # Optimised for size: every pupil downloads the program. This machine's rcc
 # would compress resources with zstd, which Qt for WebAssembly is built
 # without.
 cmake -S "$root" -B "$build" -G Ninja "${options[@]}" \
-    -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" -DCMAKE_AUTORCC_OPTIONS=--no-zstd \
+    -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" -DKALVEDO_WEB_PREFIXES:INTERNAL="$prefixes" \
+    -DCMAKE_AUTORCC_OPTIONS=--no-zstd \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DKALVEDO_BUILD_TESTS="${KALVEDO_WEB_TESTS:-OFF}" -DKALVEDO_WITH_BENCH=OFF \
     -DKALVEDO_TEST_PACKAGING=OFF -DKALVEDO_WERROR="${WERROR:-OFF}" -DKALVEDO_WEB_FLOOR="${KALVEDO_WEB_FLOOR:-OFF}"
 for target in "${targets[@]}"; do
