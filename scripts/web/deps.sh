@@ -32,6 +32,8 @@ configure_with=(emconfigure)
 make_with=(emmake)
 [ "${KALVEDO_WEB_REFERENCE:-ON}" = ON ] || unbuilt=(gmp)
 
+# Each recipe's number: it goes up when the recipe changes in a way that
+# needs a new build.
 qt_recipe=6
 jpeg_recipe=2
 gtest_recipe=1

@@ -24,6 +24,8 @@ compiler=(mingw "$(dpkg-query -W -f '${Version}' g++-mingw-w64-x86-64-posix)")
 cross_ccache
 cmake_options=("${ccache[@]}" -DCMAKE_TOOLCHAIN_FILE="$cross_root/cmake/mingw-w64-x86_64.cmake")
 
+# Each recipe's number: it goes up when the recipe changes in a way that
+# needs a new build.
 qt_recipe=4
 jpeg_recipe=1
 gtest_recipe=1
