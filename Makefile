@@ -87,53 +87,8 @@ embedded-test: setup
 	  -DLAUNCHER=$$(command -v ccache) -DBUILD=ON -DJOBS=$(JOBS) -P tests/build/embedded_build_test.cmake
 
 clean:
-	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_WIN) $(BUILD_WIN_CORE) \
-	  $(BUILD_ARM64) $(BUILD_ARM64_CORE) $(BUILD_WEB) $(BUILD_WEB_CORE) $(BUILD_EMBEDDED) build-dist
-
-# Windows, cross-built with MinGW-w64: `make windows` makes
-# $(BUILD_WIN)/kalvedo-<version>-windows-x64.zip and -setup.exe; `make
-# windows-test` runs the Windows tests under Wine. Qt and the other
-# libraries are built once from Debian's sources, into ~/.cache/kalvedo/windows.
-# `make windows-core-test`, which CI runs, builds and runs under Wine only
-# the number core's and the reference's tests, which need no Qt.
-.PHONY: windows windows-test windows-core-test
-BUILD_WIN ?= build-windows
-BUILD_WIN_CORE ?= build-windows-core
-
-windows:
-	@scripts/setup.sh windows
-	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows/build.sh $(BUILD_WIN)
-
-windows-test:
-	@scripts/setup.sh windows
-	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows/test.sh $(BUILD_WIN)
-
-windows-core-test:
-	@scripts/setup.sh windows
-	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/windows/test.sh --core $(BUILD_WIN_CORE)
-
-# arm64 (64-bit Raspberry Pi OS, Debian for arm64), cross-built with
-# Debian's aarch64 compiler against Debian's arm64 packages (multiarch):
-# `make arm64` makes $(BUILD_ARM64)/kalvedo_<version>_arm64.deb; `make
-# arm64-test` runs the tests under QEMU and installs the package into a root
-# of Debian for arm64, kept in ~/.cache/kalvedo/arm64. `make
-# arm64-core-test`, which CI runs, builds and runs under QEMU only the number
-# core's and the reference's tests, which need no Qt.
-.PHONY: arm64 arm64-test arm64-core-test
-BUILD_ARM64 ?= build-arm64
-BUILD_ARM64_CORE ?= build-arm64-core
-
-arm64:
-	@scripts/setup.sh arm64
-	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/arm64/build.sh $(BUILD_ARM64)
-
-arm64-test:
-	@scripts/setup.sh arm64
-	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/arm64/test.sh $(BUILD_ARM64)
-
-arm64-core-test:
-	@scripts/setup.sh arm64-core
-	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/arm64/test.sh --core $(BUILD_ARM64_CORE)
+	rm -rf $(BUILD) $(BUILD_REL) $(BUILD_SAN) $(BUILD_FUZZ) $(BUILD_EMBEDDED) build-dist \
+	  $(foreach system,$(CROSS),$($(system)_build) $($(system)_core))
 
 # libFuzzer targets for the number core, FUZZ_SECONDS each, with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer. Not part of CI.
@@ -167,37 +122,71 @@ screenshots:
 	cmake --build $(BUILD_REL) -j $(JOBS) --target kalvedo_screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD_REL)/bench/kalvedo_screenshots docs/screenshots
 
-# Kalvedo in a web browser, built for WebAssembly with Debian's Emscripten:
-# `make web` writes the page to $(BUILD_WEB)/ and $(BUILD_WEB)/kalvedo-<version>-web.zip;
-# `make web-run` serves it on 127.0.0.1; `make web-test` runs the core's
-# tests under Node and the page in a headless Chromium; `make web-bench`
-# weighs the page and times its first paint. Qt and the other libraries are
-# built once from Debian's sources, into ~/.cache/kalvedo/web.
-# `make web-core-test` builds and runs under Node only the number core's
-# and the reference's tests, which need no Qt; with WEB_REFERENCE=OFF (as
-# CI runs it) only the core's, without GMP.
-.PHONY: web web-run web-test web-core-test web-bench
+# The other systems, each cross-built on this machine:
+#   make SYSTEM            its packages, in BUILD_<SYSTEM>
+#   make SYSTEM-test       every test its build has, under Wine, QEMU or
+#                          Node and browsers
+#   make SYSTEM-core-test  only the number core's and the reference's tests,
+#                          which need no Qt, in BUILD_<SYSTEM>_CORE (CI runs these)
+# windows: MinGW-w64; $(BUILD_WIN)/kalvedo-<version>-windows-x64.zip and
+#   -setup.exe; the tests under Wine, the installer's on a virtual screen.
+# arm64 (64-bit Raspberry Pi OS, Debian for arm64): Debian's aarch64 compiler
+#   against Debian's arm64 packages (multiarch); $(BUILD_ARM64)/kalvedo_<version>_arm64.deb;
+#   the tests under QEMU, and the package installed into a root of Debian
+#   for arm64, kept in ~/.cache/kalvedo/arm64.
+# web: Debian's Emscripten; the page in $(BUILD_WEB)/ and
+#   $(BUILD_WEB)/kalvedo-<version>-web.zip; the core's tests under Node, then
+#   the page in a headless Chromium, Firefox and WebKitGTK. web-core-test
+#   with WEB_REFERENCE=OFF (as CI runs it) leaves out the reference and GMP.
+#   `make web-run` serves the page on 127.0.0.1; `make web-bench` weighs
+#   the page and times its first paint.
+# Qt and the other libraries of windows and web are built once from
+# Debian's sources (scripts/cross.sh), into ~/.cache/kalvedo/SYSTEM.
+CROSS := windows arm64 web
+BUILD_WIN ?= build-windows
+BUILD_WIN_CORE ?= build-windows-core
+BUILD_ARM64 ?= build-arm64
+BUILD_ARM64_CORE ?= build-arm64-core
 BUILD_WEB ?= build-web
 BUILD_WEB_CORE ?= build-web-core
 WEB_PORT ?= 8080
 WEB_REFERENCE ?= ON
 
-web:
-	@scripts/setup.sh web
-	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/web/build.sh $(BUILD_WEB)
+# Per system: its two build folders; where they are not the system's own
+# name, the groups of scripts/setup.sh for the tests and for the core's
+# tests; what the core's tests are told.
+windows_build = $(BUILD_WIN)
+windows_core = $(BUILD_WIN_CORE)
+arm64_build = $(BUILD_ARM64)
+arm64_core = $(BUILD_ARM64_CORE)
+arm64_core_setup = arm64-core
+web_build = $(BUILD_WEB)
+web_core = $(BUILD_WEB_CORE)
+web_test_setup = web build test
+web_core_setup = web-core
+web_core_env = KALVEDO_WEB_REFERENCE=$(WEB_REFERENCE)
 
+define cross_targets
+.PHONY: $(1) $(1)-test $(1)-core-test
+$(1):
+	@scripts/setup.sh $(1)
+	@JOBS=$$(JOBS) WERROR=$$(WERROR) scripts/$(1)/build.sh $$($(1)_build)
+
+$(1)-test:
+	@scripts/setup.sh $$(or $$($(1)_test_setup),$(1))
+	@JOBS=$$(JOBS) WERROR=$$(WERROR) scripts/$(1)/test.sh $$($(1)_build)
+
+$(1)-core-test:
+	@scripts/setup.sh $$(or $$($(1)_core_setup),$(1))
+	@JOBS=$$(JOBS) WERROR=$$(WERROR) $$($(1)_core_env) scripts/$(1)/test.sh --core $$($(1)_core)
+endef
+$(foreach system,$(CROSS),$(eval $(call cross_targets,$(system))))
+
+.PHONY: web-run web-bench
 web-run:
 	@scripts/setup.sh web
 	@[ -f $(BUILD_WEB)/kalvedo.wasm ] || $(MAKE) --no-print-directory web
 	@/usr/bin/python3 scripts/web/serve.py $(BUILD_WEB) --port $(WEB_PORT)
-
-web-core-test:
-	@scripts/setup.sh web-core
-	@JOBS=$(JOBS) WERROR=$(WERROR) KALVEDO_WEB_REFERENCE=$(WEB_REFERENCE) scripts/web/test.sh --core $(BUILD_WEB_CORE)
-
-web-test:
-	@scripts/setup.sh web build test
-	@JOBS=$(JOBS) WERROR=$(WERROR) scripts/web/test.sh $(BUILD_WEB)
 
 web-bench:
 	@scripts/setup.sh web build test

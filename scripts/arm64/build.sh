@@ -10,27 +10,17 @@
 # KALVEDO_ARM64_TESTING=OFF configures the program alone, without the tests
 # and benchmarks (scripts/release.sh).
 set -euo pipefail
-. "$(dirname "$0")/../usage.sh"
-require_build_dir "$0" "$@"
-usage() { echo "Usage: scripts/arm64/build.sh [--core] BUILD_DIR [TARGET ...]" >&2; exit 2; }
-root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/../cross.sh"
+cross_arguments "$0" "$@"
 testing=${KALVEDO_ARM64_TESTING:-ON}
-options=(-DKALVEDO_WITH_BENCH="$testing")
-targets=(all package)
-if [ "${1:-}" = --core ]; then
-    shift
+if [ "$core" = yes ]; then
     options=(-DKALVEDO_WITH_UI=OFF -DKALVEDO_WITH_BENCH=OFF)
-    targets=(all)
+    default=all
+else
+    options=(-DKALVEDO_WITH_BENCH="$testing")
+    default="all package"
 fi
-[ $# -gt 0 ] || usage
-build=$1
-shift
-[ $# -eq 0 ] || targets=("$@")
-
-command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -G Ninja "${options[@]}" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_BUILD_TESTS="$testing" -DKALVEDO_WERROR="${WERROR:-OFF}"
-for target in "${targets[@]}"; do
-    cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "$target"
-done
+cross_ccache
+cross_build "$build" "$default" "${ccache[@]}" "${options[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$cross_root/cmake/aarch64-linux-gnu.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVEDO_BUILD_TESTS="$testing"

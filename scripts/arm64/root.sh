@@ -9,9 +9,8 @@
 #   scripts/arm64/root.sh
 set -euo pipefail
 [ $# -eq 0 ] || { echo "Usage: scripts/arm64/root.sh" >&2; exit 2; }
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/cache.sh"
-cache=$kalvedo_arm64_cache
+. "$(dirname "$0")/../cross.sh"
+cache=$(kalvedo_cache arm64)
 
 # The kernel hands arm64 programs to QEMU; needs root, as mmdebstrap does.
 binfmt=/proc/sys/fs/binfmt_misc
@@ -24,13 +23,12 @@ fi
 # The recipe's number goes up when a change to it needs a new root.
 recipe=1
 tar=$cache/debian-bookworm-arm64-r$recipe.tar
-if [ ! -f "$tar" ]; then
+make_root() {
     mkdir -p "$cache"
-    echo "== A root of Debian 12 for arm64 into $tar" >&2
-    start=$SECONDS
+    say "A root of Debian 12 for arm64 into $tar"
     rm -f "$tar.part"
     mmdebstrap --variant=apt --architectures=arm64 --format=tar bookworm "$tar.part" >&2
     mv "$tar.part" "$tar"
-    echo "== the root took $((SECONDS - start)) s" >&2
-fi
+}
+[ -f "$tar" ] || timed "the root" make_root
 printf '%s\n' "$tar"

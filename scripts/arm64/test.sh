@@ -9,17 +9,12 @@
 # --core builds and runs only the number core's and the reference's tests,
 # which need no Qt (CI runs these).
 set -euo pipefail
-. "$(dirname "$0")/../usage.sh"
-require_build_dir "$0" "$@"
-usage() { echo "Usage: scripts/arm64/test.sh [--core] BUILD_DIR" >&2; exit 2; }
-root=$(cd "$(dirname "$0")/../.." && pwd)
-core=()
-if [ "${1:-}" = --core ]; then
-    core=(--core)
-    shift
+. "$(dirname "$0")/../cross.sh"
+cross_arguments "$0" "$@"
+[ ${#targets[@]} -eq 0 ] || cross_usage "$0"
+if [ "$core" = yes ]; then
+    "$cross_root/scripts/arm64/build.sh" --core "$build"
+else
+    "$cross_root/scripts/arm64/build.sh" "$build"
 fi
-[ $# -eq 1 ] || usage
-build=$1
-"$root/scripts/arm64/build.sh" "${core[@]}" "$build"
-cd "$build"
-ctest --output-on-failure -j "${JOBS:-$(nproc)}"
+cross_ctest "$build"

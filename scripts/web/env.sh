@@ -1,7 +1,7 @@
-# Sourced by the web scripts: where Qt and libjpeg-turbo built for
-# WebAssembly and their Debian sources are kept, outside the work tree, and
-# what Debian's Emscripten needs around it.
-kalvedo_web_cache=${KALVEDO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kalvedo/web}
+# shellcheck shell=bash
+# Sourced by the web scripts: scripts/cross.sh, and what Debian's Emscripten
+# needs around it.
+. "$(dirname "${BASH_SOURCE[0]}")/../cross.sh"
 
 # Debian's Emscripten runs its JavaScript tools with Debian's own Node
 # modules (acorn and the like), which live in /usr/share/nodejs.
@@ -16,7 +16,8 @@ export EMSDK_PYTHON=/usr/bin/python3
 # emcc in /usr/bin and the rest in /usr/share/emscripten, so a small folder
 # in the cache gives Qt that layout with links into the Debian package.
 kalvedo_web_emsdk() {
-    local emsdk=$kalvedo_web_cache/emsdk root
+    local emsdk root
+    emsdk=$(kalvedo_cache web)/emsdk
     root=$emsdk/upstream/emscripten
     if [ ! -x "$root/emcc" ] || [ ! -f "$emsdk/.emscripten" ]; then
         mkdir -p "$root"

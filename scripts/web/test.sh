@@ -13,21 +13,22 @@
 #                                          virtual screen; then the page sent
 #                                          compressed, and damaged
 set -euo pipefail
-. "$(dirname "$0")/../usage.sh"
-require_build_dir "$0" "$@"
-root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$(dirname "$0")/../cross.sh"
+cross_arguments "$0" "$@"
+[ ${#targets[@]} -eq 0 ] || cross_usage "$0"
+root=$cross_root
 . "$root/scripts/web/env.sh"
 
 core_tests() {
     KALVEDO_WEB_TESTS=ON "$root/scripts/web/build.sh" --core "$1"
-    (cd "$1/cmake" && ctest --output-on-failure -j "${JOBS:-$(nproc)}")
+    cross_ctest "$1/cmake"
 }
 
-if [ "$1" = --core ]; then
-    core_tests "$2"
+if [ "$core" = yes ]; then
+    core_tests "$build"
     exit
 fi
-page=$1
+page=$build
 core_tests "$page-core"
 "$root/scripts/web/build.sh" "$page"
 # The desktop program, offscreen, whose graph the browser's must match.

@@ -8,21 +8,18 @@
 # --core builds and runs only the number core's and the reference's tests,
 # which need no Qt (CI runs these).
 set -euo pipefail
-. "$(dirname "$0")/../usage.sh"
-require_build_dir "$0" "$@"
-root=$(cd "$(dirname "$0")/../.." && pwd)
-if [ "$1" = --core ]; then
-    "$root/scripts/windows/build.sh" --core "$2" all
-    build=$2
+. "$(dirname "$0")/../cross.sh"
+cross_arguments "$0" "$@"
+[ ${#targets[@]} -eq 0 ] || cross_usage "$0"
+if [ "$core" = yes ]; then
+    "$cross_root/scripts/windows/build.sh" --core "$build" all
 else
-    "$root/scripts/windows/build.sh" "$1" all windows-packages
-    build=$1
+    "$cross_root/scripts/windows/build.sh" "$build" all windows-packages
 fi
 # The tests share one Wine prefix and its server, ended after the run.
-. "$root/scripts/windows/cache.sh"
-export WINEPREFIX=${WINEPREFIX:-$kalvedo_windows_cache/wine-tests}
-cd "$build"
+WINEPREFIX=${WINEPREFIX:-$(kalvedo_cache windows)/wine-tests}
+export WINEPREFIX
 status=0
-ctest --output-on-failure -j "${JOBS:-$(nproc)}" || status=$?
+cross_ctest "$build" || status=$?
 wineserver -k 2>/dev/null || true
 exit $status

@@ -7,8 +7,8 @@
 #   scripts/windows/wine-run.sh build-windows/tests/core/core_test.exe
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/cache.sh"
-cache=$kalvedo_windows_cache
+. "$here/../cross.sh"
+cache=$(kalvedo_cache windows)
 
 export WINEPREFIX=${WINEPREFIX:-$cache/wine-tests}
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -18,9 +18,10 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 # The path asks dpkg and apt which versions the libraries were built from;
 # the answer stays the same until a package is installed, apt's lists are
-# updated or deps.sh's recipes change, so it is kept in the cache for as long
-# as those are as they were: a test run asks once, not at every test.
-state="$(stat -c '%Y.%s' /var/lib/dpkg/status /var/lib/apt/lists 2>/dev/null | tr '\n' ' ')$(cksum <"$here/deps.sh")"
+# updated or the recipes (deps.sh, cross.sh) change, so it is kept in the
+# cache for as long as those are as they were: a test run asks once, not at
+# every test.
+state="$(stat -c '%Y.%s' /var/lib/dpkg/status /var/lib/apt/lists 2>/dev/null | tr '\n' ' ')$(cat "$here/deps.sh" "$here/../cross.sh" | cksum)"
 kept=$cache/wine-path
 if [ -f "$kept" ] && [ "$(head -n1 "$kept")" = "$state" ]; then
     path=$(sed -n 2p "$kept")

@@ -14,8 +14,8 @@ root=$scratch/root
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-. "$source_dir/scripts/arm64/cache.sh"
-archives=$kalvedo_arm64_cache/archives
+. "$source_dir/scripts/cross.sh"
+archives=$(kalvedo_cache arm64)/archives
 # The rest runs in a mount namespace of its own, so that /proc, /dev and
 # apt's cache bound into the root go away with it, however the test ends.
 if [ "${KALVEDO_ROOT_TEST_INSIDE:-}" != 1 ]; then
