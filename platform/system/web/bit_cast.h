@@ -1,8 +1,8 @@
-// Included before every source file of the WebAssembly build (CMakeLists.txt):
-// the C++ library of Debian's Emscripten 3.1.6 predates std::bit_cast, which
-// the number core uses to read a double's bits; its compiler has the
-// built-in that later libraries implement it with. With a library that has
-// it, this adds nothing.
+// Included before every source file of the WebAssembly build, in every
+// layer (web.cmake): the C++ library of Debian's Emscripten 3.1.6 predates
+// std::bit_cast, which the number core uses to read a double's bits; its
+// compiler has the built-in that later libraries implement it with. With a
+// library that has it, this adds nothing.
 #pragma once
 
 #include <bit>
