@@ -69,7 +69,8 @@ private=$(mktemp -d "${TMPDIR:-/tmp}/kalvedo-run.XXXXXXXX")
 pids=()
 # Ends what the run started, newest first, and removes the private folder;
 # a second Ctrl+C does not cut this short, and what does not end within
-# five seconds is killed.
+# five seconds is killed. The run ends only once all it started has: its
+# VNC port is then free again.
 finish() {
   trap '' INT TERM HUP
   restore_terminal
@@ -82,6 +83,7 @@ finish() {
     sleep 0.1
   done
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$private"
 }
 trap finish EXIT

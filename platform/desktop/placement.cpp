@@ -22,12 +22,12 @@ QMargins& LastFrame()
     return frame;
 }
 
-// Moves the window so that, with `frame` around it, its outer corner is at
-// the place `rule` gives.
-void Place(QWidget* window, const PlaceRule& rule, QMargins frame)
+// Moves the window of `size` so that, with `frame` around it, its outer
+// corner is at the place `rule` gives.
+void Place(QWidget* window, const PlaceRule& rule, QMargins frame, QSize size)
 {
-    const QPoint outer = rule(window->size().grownBy(frame));
-    window->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), window->size()));
+    const QPoint outer = rule(size.grownBy(frame));
+    window->setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size));
 }
 
 QRect Screen(bool wholeDesktop)
@@ -62,21 +62,25 @@ void PlaceFramed(QWidget* window, PlaceRule rule)
         layout->activate(); // the window's final size, before it is placed by it
     // A frame already known (a window shown before, or a platform that draws
     // the frames itself, as in a web browser) places the window for good.
+    const QSize size = window->size();
     const QMargins published = PublishedFrame(window);
     if (!published.isNull()) {
         LastFrame() = published;
-        Place(window, rule, published);
+        Place(window, rule, published, size);
         return;
     }
     // A window manager frames the window only once it is shown: until then
     // the best guess is the frame the last window got, and the window is
-    // placed again when the frame it gets, once published, differs.
+    // placed again when the frame it gets, once published, differs. It is
+    // placed again by the size it is shown at: the window's own size may
+    // then still be an older one, the size it was made at, since Qt learns
+    // of each resize later from the X server, event after event.
     const QMargins guess = LastFrame();
-    Place(window, rule, guess);
-    WhenFramePublished(window, [window, rule = std::move(rule), guess](QMargins frame) {
+    Place(window, rule, guess, size);
+    WhenFramePublished(window, [window, rule = std::move(rule), guess, size](QMargins frame) {
         LastFrame() = frame;
         if (frame != guess)
-            Place(window, rule, frame);
+            Place(window, rule, frame, size);
     });
 }
 

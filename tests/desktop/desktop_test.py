@@ -45,28 +45,28 @@ class DesktopTest(unittest.TestCase):
         self.s = SESSION
         self.process = self.s.start(PROGRAM)
         self.addCleanup(stop, self.process)
-        self.main = wait_for(lambda: self._shown_titled("Kalvedo"), "the main window")
-        self.wait_framed(self.main)
-        self.wait_active(self.main)
+        self.main = self.wait_main_window(self.process, "the main window")
 
     # Helpers
 
-    def _shown_titled(self, title):
-        found = [w for w in self.s.shown_clients() if self.s.title(w) == title]
-        return found[0] if found else None
+    def wait_main_window(self, process, what):
+        """The main window of the program run by `process`, once framed,
+        placed and active: by its process, not a window of a program ended
+        before that the X server has not yet taken away."""
+        def shown():
+            found = [w for w in self.s.shown_clients() if self.s.title(w) == "Kalvedo"
+                     and self.s.pid(w) == process.pid]
+            return found[0] if found else None
+        window = wait_for(shown, what)
+        self.wait_framed(window)
+        self.wait_active(window)
+        return window
 
     def wait_framed(self, window):
         """Waits until the window manager has framed the window and the
-        program has settled where it wants it."""
+        program, told of its frame, has placed it where it wants it."""
         wait_for(lambda: self.s.frame_extents(window), "the frame of " + self.s.title(window))
-        last = [None, 0]
-
-        def settled():
-            outer = self.s.outer(window)
-            last[1] = last[1] + 1 if outer == last[0] else 0
-            last[0] = outer
-            return last[1] >= 10
-        wait_for(settled, "the window to stay put")
+        self.s.settle(window)
 
     def wait_active(self, window):
         wait_for(lambda: self.s.active() == window.id, "window 0x%x to take the keys" % window.id)
@@ -139,10 +139,9 @@ class DesktopTest(unittest.TestCase):
         wait_for(lambda: not self.s.is_shown(self.main), "the unscaled program to end")
         self.s.env["QT_SCALE_FACTOR"] = "1.5"
         self.addCleanup(self.s.env.pop, "QT_SCALE_FACTOR")
-        self.addCleanup(stop, self.s.start(PROGRAM))
-        self.main = wait_for(lambda: self._shown_titled("Kalvedo"), "the scaled main window")
-        self.wait_framed(self.main)
-        self.wait_active(self.main)
+        scaled = self.s.start(PROGRAM)
+        self.addCleanup(stop, scaled)
+        self.main = self.wait_main_window(scaled, "the scaled main window")
 
         def assert_centred(window):
             left, top, width, height = self.s.outer(window)
@@ -212,11 +211,13 @@ class DesktopTest(unittest.TestCase):
                 self.assert_takes_input()
 
     def test_maximised_layout_stays_top_left_on_blue(self):
+        drawing = self.s.watch_drawing(self.main)
         self.s.maximise(self.main)
         wait_for(lambda: {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
                  <= self.s.state(self.main), "the main window to maximise")
         wait_for(lambda: self.s.inner(self.main)[2] > CLIENT_WIDTH + 100, "the maximised size")
         self.wait_framed(self.main)
+        drawing.wait_drawn("the program to paint its maximised window")
         left, top, width, height = self.s.inner(self.main)
 
         def pixel(x, y):

@@ -10,13 +10,20 @@ would start, fail to reach any sound on the private desktop and hold Orca
 up; and it would outlive the session. Everything started here is ended here.
 """
 
+import fcntl
 import os
 import re
 import subprocess
+import tempfile
+import time
 
 from x_session import Started, wait_for
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?:ACSS|\{|$)")
+# What else the debug log tells: each event of the programs that Orca puts
+# in its queue, takes out and has done with.
+QUEUED = re.compile(r"EVENT MANAGER: (Queueing|Dequeued|Pruning) (?!event queue)")
+PROCESSING = re.compile(r"^(vvvvv|\^\^\^\^\^) PROCESS OBJECT EVENT ", re.M)
 
 
 class OrcaSession(Started):
@@ -26,6 +33,7 @@ class OrcaSession(Started):
 
     def __init__(self, x):
         self.x = x
+        self.lock = None
 
     def _start(self):
         self.log = os.path.join(self.x.home, "orca-debug.out")
@@ -86,9 +94,12 @@ class OrcaSession(Started):
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as custom:
             custom.write("from orca import debug\n"
                          "debug.debugFile.reconfigure(line_buffering=True)\n")
-        # Orca runs once for each user and refuses to start beside another;
-        # this one waits for a running one (another test's) to end instead
-        # of replacing it.
+        # Orca runs once for each user and refuses to start beside another:
+        # sessions of this user take turns by a lock, held from before
+        # Orca is started until it has ended, and this one also waits for an
+        # Orca started otherwise to end instead of replacing it.
+        self.lock = open(os.path.join(tempfile.gettempdir(), "kalvedo-orca-%d.lock" % os.getuid()), "w")
+        wait_for(lambda: _locked(self.lock), "the other Orca sessions of this user to end", deadline=600)
         wait_for(lambda: not _running_orcas(), "another Orca of this user to end", deadline=600)
         self.processes.append(subprocess.Popen(
             ["orca", "--user-prefs", prefs, "--debug-file", self.log],
@@ -97,15 +108,39 @@ class OrcaSession(Started):
         # Orca greets the desktop once it listens.
         wait_for(lambda: self.said(), "Orca to start speaking", deadline=120)
 
-    def said(self):
-        """Everything Orca has said, in order."""
+    def _end(self):
+        # Called once the processes have ended, Orca among them.
+        if self.lock:
+            self.lock.close()
+            self.lock = None
+
+    def _text(self):
         try:
             with open(self.log, encoding="utf-8", errors="replace") as log:
-                text = log.read()
+                return log.read()
         except FileNotFoundError:
-            return []
-        return [m.group(1) for line in text.splitlines()
+            return ""
+
+    def said(self):
+        """Everything Orca has said, in order."""
+        return [m.group(1) for line in self._text().splitlines()
                 for m in [UTTERANCE.search(line)] if m]
+
+    def wait_idle(self, at_least=0):
+        """Waits until Orca has done with every event of the programs it has
+        queued, and `at_least` seconds have gone by."""
+        start = time.monotonic()
+
+        def idle():
+            text = self._text()
+            counts = {kind: 0 for kind in ("Queueing", "Dequeued", "Pruning")}
+            for kind in QUEUED.findall(text):
+                counts[kind] += 1
+            ends = PROCESSING.findall(text)
+            return (time.monotonic() - start >= at_least
+                    and counts["Queueing"] == counts["Dequeued"] + counts["Pruning"]
+                    and (not ends or ends[-1] != "vvvvv"))
+        wait_for(idle, "Orca to have done with its events", deadline=120)
 
     def wait_said(self, wanted, since=0, deadline=120):
         """Waits until Orca has said something containing `wanted` after
@@ -153,6 +188,14 @@ class OrcaSession(Started):
         process = subprocess.Popen([program], env=self.env, start_new_session=True)
         self.x.processes.append(process)
         return process
+
+
+def _locked(lock):
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        return False
+    return True
 
 
 def _running_orcas():

@@ -69,7 +69,8 @@ INTERSECTION = MENU + [
     # equation is said, and the field's description, read on entering it,
     # tells which value is used.
     ("a letter after k", ["x"], "Enačba prve premice: y je enako 1x x plus 0"),
-    ("back into k", ["Tab", "shift+Tab"], "Vnos ni pravilno število, uporabljeno: 1."),
+    ("to n of the first line", ["Tab"], "Začetna vrednost n prve premice"),
+    ("back into k", ["shift+Tab"], "Vnos ni pravilno število, uporabljeno: 1."),
     ("k is 0 again", ["0"], "Enačba prve premice: y je enako 0 x plus 0"),
     ("one line again", [], "Presečišče premic: Ena premica!"),
 ]
@@ -115,15 +116,19 @@ class OrcaTest(unittest.TestCase):
 
     def follow(self, steps):
         # Each step waits for its own words: what it says comes after all
-        # that was said before.
+        # that was said before. Its keys are pressed once Orca has done
+        # with all that came before, as a pupil listens to the end.
         since = len(self.o.said())
         for case, keys, said in steps:
             with self.subTest(step=case):
+                self.o.wait_idle()
                 for key in keys:
                     self.press(key)
                 heard = self.o.wait_said(said, since)
                 if case in ONCE:
-                    time.sleep(2)  # whatever else Orca says of the window
+                    # Whatever else Orca says of the window: all it has to
+                    # say, and at least what it says in two seconds.
+                    self.o.wait_idle(at_least=2)
                     heard = self.o.said()[since:]
                     self.assertEqual(sum(u.count(ONCE[case]) for u in heard), 1, heard)
                 since += next(i for i, u in enumerate(heard) if said in u) + 1

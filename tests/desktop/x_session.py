@@ -7,6 +7,7 @@ here, also when a test fails.
 """
 
 import os
+import select
 import shutil
 import signal
 import struct
@@ -16,6 +17,8 @@ import time
 import zlib
 
 from Xlib import X, Xatom, display, error
+from Xlib.ext import damage
+from Xlib.protocol import event
 
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
@@ -106,6 +109,14 @@ class XSession(Started):
             self.env.pop(variable, None)
         self.x = wait_for(lambda: _open_display(self.name), "the X display")
         self.root = self.x.screen().root
+        # Answers come to this connection as events: the programs' to a
+        # ping on the root window, Openbox's to a request for a frame on a
+        # window of its own that is never shown.
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)
+        self.asker = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent,
+                                             event_mask=X.PropertyChangeMask)
+        self.pings = 0
+        self.watches = []
 
     def _start_window_manager(self):
         self.processes.append(subprocess.Popen(
@@ -142,6 +153,11 @@ class XSession(Started):
             return window.get_attributes().map_state == X.IsViewable
         except error.XError:
             return False
+
+    def pid(self, window):
+        """The process that shows the window, as it says itself (_NET_WM_PID)."""
+        value = self.property(window, "_NET_WM_PID", Xatom.CARDINAL)
+        return value[0] if value else None
 
     def shown_clients(self):
         return [w for w in self.clients() if self.is_shown(w)]
@@ -215,6 +231,55 @@ class XSession(Started):
             out.write(chunk(b"IDAT", zlib.compress(bytes(raw), 6)))
             out.write(chunk(b"IEND", b""))
 
+    # Waiting for the program and the window manager
+
+    def settle(self, window):
+        """Returns once the program that shows `window`, and after it Openbox,
+        have handled everything the display told them before. The program
+        answers a ping (_NET_WM_PING) in turn with the events queued before
+        it, so it has then also sent what it asks in answer to them (to be
+        placed again once its frame is known, say); Openbox answers a request
+        for a frame (_NET_REQUEST_FRAME_EXTENTS) in turn with the requests
+        queued before it, so it has then also placed the window as asked."""
+        self.pings += 1
+        protocols, ping = self.atom("WM_PROTOCOLS"), self.atom("_NET_WM_PING")
+        window.send_event(event.ClientMessage(
+            window=window, client_type=protocols,
+            data=(32, [ping, X.CurrentTime, window.id, self.pings, 0])), event_mask=0)
+        self.next_event(lambda e: e.type == X.ClientMessage and e.client_type == protocols
+                        and list(e.data[1][:4]) == [ping, X.CurrentTime, window.id, self.pings],
+                        "the program of window 0x%x to answer a ping" % window.id)
+        extents = self.atom("_NET_FRAME_EXTENTS")
+        self.asker.delete_property(extents)
+        self.root.send_event(event.ClientMessage(
+            window=self.asker, client_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"),
+            data=(32, [0, 0, 0, 0, 0])), event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.next_event(lambda e: e.type == X.PropertyNotify and e.window == self.asker
+                        and e.atom == extents and e.state == X.PropertyNewValue,
+                        "Openbox to answer a request for a frame")
+
+    def watch_drawing(self, window):
+        """Starts noting where the program draws into `window`; `wait_drawn`
+        waits for the drawing."""
+        return Drawing(self, window)
+
+    def next_event(self, wanted, what, deadline=DEADLINE):
+        """Reads this connection's events until one is `wanted`; every
+        event read is shown to the watches on as well."""
+        self.x.flush()
+        end = time.monotonic() + deadline
+        while True:
+            while self.x.pending_events():
+                e = self.x.next_event()
+                for watch in self.watches:
+                    watch.note(e)
+                if wanted(e):
+                    return
+            left = end - time.monotonic()
+            if left <= 0:
+                raise AssertionError("timed out waiting for " + what)
+            select.select([self.x.fileno()], [], [], left)
+
     # Acting as the pupil
 
     def keys(self, *names):
@@ -245,6 +310,57 @@ class XSession(Started):
         process = subprocess.Popen([program], env=self.env, start_new_session=True)
         self.processes.append(process)
         return process
+
+
+class Drawing:
+    """Where the program has drawn into a window since this was made, as the
+    X server's DAMAGE extension reports it, rectangle by rectangle."""
+
+    def __init__(self, session, window):
+        self.session, self.window = session, window
+        self.rectangles = []
+        session.x.damage_query_version()
+        self.damage = window.damage_create(damage.DamageReportRawRectangles)
+        session.x.sync()  # the watch is on before anything that follows
+        session.watches.append(self)
+
+    def note(self, e):
+        if e.type == self.session.x.extension_event.DamageNotify and e.drawable.id == self.window.id:
+            area = e.area
+            self.rectangles.append((area.x, area.y, area.width, area.height))
+
+    def wait_drawn(self, what):
+        """Waits until the program has drawn every pixel of the window, at
+        its size now, since the watch began: what a resize uncovers is on
+        the screen only once the program has painted it."""
+        def drawn(_=None):
+            geometry = self.window.get_geometry()
+            return _covered(self.rectangles, geometry.width, geometry.height)
+        try:
+            if not drawn():
+                self.session.next_event(drawn, what)
+        finally:
+            self.session.watches.remove(self)
+            self.session.x.damage_destroy(self.damage)
+            self.session.x.sync()
+
+
+def _covered(rectangles, width, height):
+    """Whether the rectangles (left, top, width, height) together cover the
+    area from (0, 0) of the width and height given."""
+    edges = sorted({0, height} | {y for _, top, _, h in rectangles
+                                  for y in (top, top + h) if 0 < y < height})
+    for low, high in zip(edges, edges[1:]):
+        spans = sorted((left, left + w) for left, top, w, h in rectangles
+                       if top <= low and top + h >= high)
+        reach = 0
+        for start, end in spans:
+            if start > reach:
+                break
+            reach = max(reach, end)
+        if reach < width:
+            return False
+    return True
 
 
 def _open_display(name):

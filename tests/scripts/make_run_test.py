@@ -13,6 +13,7 @@ import select
 import signal
 import subprocess
 import sys
+import termios
 import time
 
 source_dir, build_dir = sys.argv[1], sys.argv[2]
@@ -44,7 +45,11 @@ def read_until(predicate, seconds):
     return True
 
 
-def poll(predicate, seconds):
+# A loaded machine may be slow; conditions are polled until this deadline.
+DEADLINE = 300
+
+
+def poll(predicate, seconds=DEADLINE):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if predicate():
@@ -84,13 +89,13 @@ try:
     def shown():
         return xdotool("search", "--onlyvisible", "--name", "^Kalvedo$")
 
-    if not poll(shown, 60):
+    if not poll(shown):
         fail("the main window did not appear")
     window = shown()[0]
-    if not poll(lambda: xdotool("search", "--class", "tint2"), 30):
+    if not poll(lambda: xdotool("search", "--onlyvisible", "--class", "tint2")):
         fail("no task bar")
     xdotool("windowminimize", window)
-    if not poll(lambda: not shown(), 30):
+    if not poll(lambda: not shown()):
         fail("the main window did not minimise")
     # The window's button is the task bar's first: a click there brings it back.
     bar = xdotool("search", "--class", "tint2")[0]
@@ -99,11 +104,15 @@ try:
     place = dict(line.split("=") for line in geometry.split())
     xdotool("mousemove", str(int(place["X"]) + 40), str(int(place["Y"]) + int(place["HEIGHT"]) // 2),
             "click", "1")
-    if not poll(shown, 30):
+    if not poll(shown):
         fail("a click on the task bar did not bring the main window back")
 
+    # Ctrl+C reaches run.sh as a character once it reads the terminal one
+    # character at a time, no longer as a signal to make.
+    if not poll(lambda: not termios.tcgetattr(fd)[3] & termios.ISIG):
+        fail("run.sh did not take the terminal")
     os.write(fd, b"\x03")
-    read_until(lambda t: False, 30)  # to the end of the run
+    read_until(lambda t: False, DEADLINE)  # to the end of the run
     _, status = os.waitpid(pid, 0)
     pid = 0
     text = terminal.decode(errors="replace")

@@ -113,11 +113,16 @@ framed_window() {
     END { print best, above + 0, title + 0 }' <<<"$column"
 }
 
-# A free TCP port for the run, away from the VNC ports near 5900.
+# A free TCP port for the run, away from the VNC ports near 5900 and below
+# the ports the system hands out to connections itself. Runs of this test
+# side by side take turns for a port by a lock on it, held to the end.
+read -r ephemeral _ </proc/sys/net/ipv4/ip_local_port_range
 port=
 for _ in $(seq 50); do
-  candidate=$((20000 + RANDOM % 20000))
-  if [ -z "$(listening_on "$candidate")" ]; then port=$candidate; break; fi
+  candidate=$((20000 + RANDOM % (ephemeral - 20000)))
+  exec {port_lock}>"${TMPDIR:-/tmp}/kalvedo-test-port-$candidate.lock"
+  if flock -n "$port_lock" && [ -z "$(listening_on "$candidate")" ]; then port=$candidate; break; fi
+  exec {port_lock}>&-
 done
 [ -n "$port" ] || fail "no free port found"
 
@@ -166,6 +171,17 @@ grep -q "Port $port on 127.0.0.1 is taken" "$scratch/again.err" ||
 grep -q 'address\|password' "$scratch/again.out" && fail "a run that serves nothing printed: $(cat "$scratch/again.out")"
 
 # --- The default port 5900 taken: the next free port, said so -------------
+# Held by this test for the length of the case. Another `make run` (another
+# test's) gives it back when it ends: it is waited for, since it could give
+# 5900 back in the middle of the case. Another program's is left holding it.
+kalvedo_run_on_5900() {
+  local pid
+  for pid in $(ss -ltnpH "sport = :5900" | grep -o 'pid=[0-9]*' | cut -d= -f2); do
+    tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q '/kalvedo-run\.[^/ ]*/passwd' && return 0
+  done
+  return 1
+}
+poll 600 eval '! kalvedo_run_on_5900' || fail "another run of Kalvedo held port 5900 for 600 s"
 if [ -z "$(listening_on 5900)" ]; then
   setsid python3 -c '
 import socket, sys, time
@@ -176,7 +192,7 @@ s.listen()
 open(sys.argv[1], "w").close()
 time.sleep(600)' "$scratch/holding" &
   holder=$!
-  poll 30 test -e "$scratch/holding" || true
+  poll 180 eval 'test -e "$scratch/holding" || ended "$holder"' || fail "the holder of port 5900 did not start"
 fi
 if [ -n "$(listening_on 5900)" ]; then
   start_run next
