@@ -49,7 +49,9 @@ TEST_F(AfterFaultTest, SetsTheArithmeticUpAgain)
         constexpr unsigned short kDoublePrecisionTowardsZero = 0x0E7F;
         __asm__ volatile("fldcw %0" : : "m"(kDoublePrecisionTowardsZero));
 #endif
+#if defined(FE_OVERFLOW) && defined(FE_INEXACT) // WebAssembly has no exception flags
         std::feraiseexcept(FE_OVERFLOW | FE_INEXACT);
+#endif
         return Store(Extended(1) / Extended(zero));
     });
 
