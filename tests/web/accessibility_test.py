@@ -53,6 +53,11 @@ WINDOWS = (
 )
 
 
+def element_of(node):
+    """The page's element behind an accessible node, or None."""
+    return node.raw.get("backendDOMNodeId") if node is not None else None
+
+
 class Node:
     def __init__(self, raw, parent):
         self.raw = raw
@@ -247,6 +252,9 @@ def window(driver, reader, path, title, exercise):
             if focus is not None and (focus.role, focus.name) == ("button", "Zapri"):
                 break
             keys(driver, Keys.TAB)
+            # The page's focus follows Qt's once the page has mirrored the
+            # key's effect; read before then, it is where the key left.
+            wait_for(lambda: element_of(reader.focused()) != element_of(focus), STEP_LIMIT)
         keys(driver, Keys.ENTER)
         how = "Tab to Zapri and Enter close"
     else:
