@@ -221,15 +221,15 @@ public:
     explicit PageMirror(QApplication* app) : QObject(app)
     {
         current_ = this;
-        app->installEventFilter(this);
-        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, [this] { later_(); });
         AnnounceThrough(&PageMirror::Say);
-        // The windows first show as a frame of Qt's alone; from then on
-        // screen readers listen: a browser does not say whether one does.
-        AfterFirstFrame([this] {
+        // The windows first show as a frame of Qt's alone; from then on the
+        // page mirrors them and screen readers listen: a browser does not
+        // say whether one does.
+        AfterFirstFrame([this, app] {
+            app->installEventFilter(this);
+            connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this, [this] { later_(); });
             QAccessible::installUpdateHandler(&PageMirror::Heard);
             QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-            shown_ = true;
             later_();
         });
     }
@@ -275,8 +275,6 @@ private:
 
     void Mirror()
     {
-        if (!shown_)
-            return;
         const Walk walk;
         QJsonArray windows;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -290,7 +288,6 @@ private:
 
     static inline QPointer<PageMirror> current_;
     QAccessible::Id lastFocused_ = 0;
-    bool shown_ = false;
     // Once, after whatever else changes now.
     OnceLater later_{this, [this] { Mirror(); }};
 };
