@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QIconEngine>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace kalvedo {
 
@@ -32,7 +36,51 @@ QString InstalledFamily(const QString& designed)
     return standIns.value(designed, designed);
 }
 
-// The application's own style with no animation time.
+// An icon made the first time anything asks it for its pictures.
+class IconOnFirstUse : public QIconEngine {
+public:
+    explicit IconOnFirstUse(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QString key() const override { return QStringLiteral("IconOnFirstUse"); }
+    QIconEngine* clone() const override { return new IconOnFirstUse(*this); }
+
+private:
+    const QIcon& Icon()
+    {
+        if (!icon_)
+            icon_ = make_();
+        return *icon_;
+    }
+
+    std::function<QIcon()> make_;
+    std::optional<QIcon> icon_;
+};
+
+// The application's own style with no animation time. A menu bar's
+// extension button, shown only when the bar is too narrow for its menus,
+// which in the program's windows it never is, reads its pictures when it
+// is first drawn rather than with every menu bar.
 class StillStyle : public QProxyStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -41,6 +89,14 @@ public:
         if (hint == SH_Widget_Animation_Duration)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        // The option and the widget are the menu bar's, made for this call.
+        return QIcon(new IconOnFirstUse([this, icon] { return QProxyStyle::standardIcon(icon, nullptr, nullptr); }));
     }
 };
 

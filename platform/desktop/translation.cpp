@@ -12,7 +12,10 @@ bool UseSlovenianPlatformTexts()
     if (translator)
         return true;
     auto* loaded = new QTranslator(QCoreApplication::instance());
-    if (!loaded->load(QStringLiteral("qt_sl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // The web page has no folders: its Qt texts are among the program's
+    // resources.
+    if (!loaded->load(QStringLiteral("qt_sl"), QStringLiteral(":/qt/translations")) &&
+        !loaded->load(QStringLiteral("qt_sl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete loaded;
         return false;
     }

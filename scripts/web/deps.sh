@@ -46,8 +46,8 @@ gmp_recipe=1
 # dependents (Qt's configure.cmake files) are off with it or need nothing
 # the program uses. Kept on purpose: regular expressions (which the
 # program no longer uses, but Qt 6.4's configure stops without: a package
-# it then requires is missing), settings (the qt.conf that points Qt to its
-# Slovenian texts), rich text and its CSS (a message box's text is
+# it then requires is missing), settings (Qt's library paths read a qt.conf
+# with them, though the page carries none), rich text and its CSS (a message box's text is
 # Qt::AutoText), drag and drop, animations (QMainWindow's layout runs
 # through them), accessibility, the Fusion style (the wasm platform's).
 qt_page_only=(

@@ -21,6 +21,7 @@ void TKalvedo::NameForScreenReaders()
 
     SetPictureRole(PBox1);
     PBox1->setAccessibleName(QStringLiteral("Graf linearne funkcije"));
+    named_ = true;
     DescribeGraph();
 
     EditK->SetAccessibleNames(QStringLiteral("Smerni koeficient k"));
@@ -46,6 +47,8 @@ void TKalvedo::NameForScreenReaders()
 
 void TKalvedo::DescribeGraph()
 {
+    if (!named_)
+        return; // described when named
     PBox1->setAccessibleDescription(GraphDescription(Premice, TX, TY));
 }
 

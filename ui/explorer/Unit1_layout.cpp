@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -22,6 +23,7 @@
 #include "platform/controls/radio_group.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/tab_order.h"
+#include "platform/desktop/display.h"
 #include "ui/common/number_field.h"
 
 namespace kalvedo {
@@ -87,7 +89,11 @@ TKalvedo::TKalvedo(QWidget* parent) : QMainWindow(parent)
     CreateMenu();
     CreateControls();
     ConnectHandlers();
-    NameForScreenReaders();
+    // Nothing reads the words for screen readers before the window is on the screen.
+    AfterFirstFrame([window = QPointer<TKalvedo>(this)] {
+        if (window)
+            window->NameForScreenReaders();
+    });
     FormCreate();
 }
 

@@ -36,6 +36,13 @@ EM_JS(void, kalvedo_tell_the_page_it_ended, (), {
         globalThis.kalvedoEnded();
 });
 
+// Kalvedo's first window is on the screen: the page may start what would
+// slow its loading (packaging/web/index.html.in, kalvedoShown).
+EM_JS(void, kalvedo_tell_the_page_it_is_shown, (), {
+    if (typeof globalThis.kalvedoShown === "function")
+        globalThis.kalvedoShown();
+});
+
 // After the browser's next frame: it draws the canvas once the frame's
 // callbacks have run, Qt's among them, and a task set in one runs after
 // that.
@@ -234,6 +241,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
     web::FitScreenToPage(*app);
     web::MirrorWindowsInPage(*app);
     web::TypeWithPageKeypad(*app);
+    AfterFirstFrame([] { kalvedo_tell_the_page_it_is_shown(); });
     return app;
 }
 

@@ -31,9 +31,9 @@ endfunction()
 
 # The browser's part of the platform's desktop library `target`
 # (platform/CMakeLists.txt): the page is told when the program ends, Qt
-# draws the windows' frames itself, and Qt finds its Slovenian texts (the
-# edit boxes' context menu) among the program's resources, through the
-# qt.conf there.
+# draws the windows' frames itself, and Qt's Slovenian texts (the edit
+# boxes' context menu) are among the program's resources, in
+# :/qt/translations, where UseSlovenianPlatformTexts() looks first.
 function(kalvedo_web_platform target)
   set(web ${KALVEDO_WEB_SOURCE})
   set(platform ${PROJECT_SOURCE_DIR}/platform)
@@ -81,9 +81,8 @@ function(kalvedo_web_platform target)
   add_custom_target(kalvedo_web_fonts DEPENDS ${KALVEDO_WEB_FONTS})
   # Kept as they are: the server compresses the whole program better than
   # rcc compresses each file.
-  set_source_files_properties(${web}/qt.conf PROPERTIES QT_RESOURCE_ALIAS etc/qt.conf)
   set_source_files_properties(${made}/qt_sl.qm PROPERTIES QT_RESOURCE_ALIAS translations/qt_sl.qm)
-  qt_add_resources(${target} kalvedo_web_qt PREFIX /qt OPTIONS --no-compress FILES ${web}/qt.conf ${made}/qt_sl.qm)
+  qt_add_resources(${target} kalvedo_web_qt PREFIX /qt OPTIONS --no-compress FILES ${made}/qt_sl.qm)
   kalvedo_web_add_fonts(${target} kalvedo_web_fonts_resource)
   # A click into a window that waits must not stop the program
   # (event_during_wait.js says why).

@@ -94,6 +94,7 @@ private:
     void CreateControls();
     void CreateMenu();
     void ConnectHandlers();
+    // Once the window is on the screen (AfterFirstFrame).
     void NameForScreenReaders();
     // The graph's description tells what it shows now; the announcing one
     // also has screen readers say it.
@@ -101,6 +102,7 @@ private:
     void AnnounceGraph();
 
     bool placed_ = false;
+    bool named_ = false;
 };
 
 extern TKalvedo* Kalvedo;
