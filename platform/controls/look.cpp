@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QWidget>
 
@@ -96,7 +97,10 @@ public:
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
             return QProxyStyle::standardIcon(icon, option, widget);
         // The option and the widget are the menu bar's, made for this call.
-        return QIcon(new IconOnFirstUse([this, icon] { return QProxyStyle::standardIcon(icon, nullptr, nullptr); }));
+        // An icon made by a style since replaced comes from the one in use.
+        return QIcon(new IconOnFirstUse([base = QPointer<QStyle>(baseStyle()), icon] {
+            return (base ? base.data() : QApplication::style())->standardIcon(icon);
+        }));
     }
 };
 

@@ -2,11 +2,16 @@
 // for a family that is not installed on its own: the same family, size and
 // weight, and the same pixels for the program's texts. The stand-in is DejaVu
 // Sans; where it is missing the test fails rather than compare two other
-// fonts that happen to agree.
+// fonts that happen to agree. The application's style, which makes a menu
+// bar's extension icon only when it is first used, gives the same icon as
+// the style it stands on.
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QtTest>
 
 #include "platform/controls/look.h"
@@ -42,6 +47,8 @@ class LookTest : public QObject {
 private slots:
     void designedFontLooksAsBefore_data();
     void designedFontLooksAsBefore();
+    void extensionIconIsTheStylesOwn_data();
+    void extensionIconIsTheStylesOwn();
 };
 
 void LookTest::designedFontLooksAsBefore_data()
@@ -83,6 +90,44 @@ void LookTest::designedFontLooksAsBefore()
     QCOMPARE(shown.pixelSize(), pixelSize);
     QCOMPARE(shown.bold(), bold);
     QCOMPARE(Drawn(font, text), Drawn(before, text));
+}
+
+void LookTest::extensionIconIsTheStylesOwn_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("icon");
+    QTest::newRow("horizontal menu or tool bar") << QStyle::SP_ToolBarHorizontalExtensionButton;
+    QTest::newRow("vertical tool bar") << QStyle::SP_ToolBarVerticalExtensionButton;
+}
+
+void LookTest::extensionIconIsTheStylesOwn()
+{
+    QFETCH(QStyle::StandardPixmap, icon);
+    kalvedo::WithoutAnimations();
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    const QIcon own = style->baseStyle()->standardIcon(icon);
+    const QIcon made = style->standardIcon(icon);
+    const QIcon unused = style->standardIcon(icon);
+    const auto looksAsOwn = [&own](QIcon shown) {
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.availableSizes(), own.availableSizes());
+        for (const int size : {8, 16, 32})
+            QCOMPARE(shown.pixmap(size).toImage(), own.pixmap(size).toImage());
+        // As a tool button paints it.
+        const auto painted = [](const QIcon& drawn) {
+            QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            drawn.paint(&painter, image.rect());
+            return image;
+        };
+        QCOMPARE(painted(shown), painted(own));
+    };
+    looksAsOwn(made);
+    // The style replaced (and deleted), the icons it made still show.
+    kalvedo::WithoutAnimations();
+    looksAsOwn(made);
+    looksAsOwn(unused);
 }
 
 QTEST_MAIN(LookTest)

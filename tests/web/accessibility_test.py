@@ -8,7 +8,8 @@ VoiceOver and Orca read) through the DevTools protocol after each step of
 a lesson done with keys alone, and with a screen reader's own "click" on an
 element of the tree where a pupil would click: the four fields by their
 Slovenian names and values, and the focus on the field that is typed into;
-the verdict in a live region once T is typed onto the line; the graph's
+a field's own menu, opened with the right button, in Slovenian, and Escape
+closing it; the verdict in a live region once T is typed onto the line; the graph's
 description with the line once "Nariši" is pressed; the refusal of a letter
 as an alert dialog with its text, which Enter answers, the field's text as
 before; every window opened from the menu or a button as a modal dialog with
@@ -173,6 +174,22 @@ def lesson(driver, reader):
     check(focus is not None and (focus.role, focus.name) == ("textbox", FIELDS[0]),
           "the focus is on the field %s (%s)" % (FIELDS[0], focus and "%s %s" % (focus.role, focus.name)))
     no_violations(driver, "the main window")
+
+    # The field's own menu, opened with the mouse's right button, is Qt's,
+    # in Slovenian as on the desktop; Escape closes it.
+    box = driver.execute_cdp_cmd("DOM.getBoxModel", {"backendNodeId": element_of(fields[0])})["model"]["content"]
+    for kind in ("mousePressed", "mouseReleased"):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": (box[0] + box[2]) / 2,
+                                                            "y": (box[1] + box[5]) / 2, "button": "right",
+                                                            "clickCount": 1})
+    items = wait_for(lambda: [n.name for n in reader.find("menu").walk() if n.role == "menuitem"]
+                     if reader.find("menu") else None, STEP_LIMIT)
+    check(items is not None and items[:3] == ["Razveljavi Ctrl+Z", "Uveljavi Ctrl+Y", "Izreži Ctrl+X"]
+          and "Izberi vse Ctrl+A" in items,
+          "a right click on %s opens its menu in Slovenian (%s)" % (FIELDS[0], items))
+    keys(driver, Keys.ESCAPE)
+    check(wait_for(lambda: reader.find("menu") is None and (lambda f: f and f.name == FIELDS[0])(reader.focused()),
+                   STEP_LIMIT), "Escape closes the menu, and the focus is back on %s" % FIELDS[0])
 
     # k, n and T typed with keys, Tab from field to field: each value in
     # the tree, the focus moving with Tab.

@@ -7,8 +7,8 @@ namespace kalvedo {
 
 // Installs Qt's Slovenian translation (qt_sl.qm) into the application,
 // once: the one among the program's resources (:/qt/translations, as the
-// web page carries it), else the machine's Qt translations. Needs a QApplication. Returns
-// whether the translation was found.
+// web page carries it), else the machine's Qt translations. Needs a
+// QApplication. Returns whether the translation was found.
 bool UseSlovenianPlatformTexts();
 
 } // namespace kalvedo
