@@ -21,7 +21,6 @@ void TKalvedo::NameForScreenReaders()
 
     SetPictureRole(PBox1);
     PBox1->setAccessibleName(QStringLiteral("Graf linearne funkcije"));
-    named_ = true;
     DescribeGraph();
 
     EditK->SetAccessibleNames(QStringLiteral("Smerni koeficient k"));
@@ -47,8 +46,8 @@ void TKalvedo::NameForScreenReaders()
 
 void TKalvedo::DescribeGraph()
 {
-    if (!named_)
-        return; // described when named
+    if (PBox1->accessibleName().isEmpty())
+        return; // not yet named for screen readers, which then describes it
     PBox1->setAccessibleDescription(GraphDescription(Premice, TX, TY));
 }
 

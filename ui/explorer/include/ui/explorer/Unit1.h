@@ -102,7 +102,6 @@ private:
     void AnnounceGraph();
 
     bool placed_ = false;
-    bool named_ = false;
 };
 
 extern TKalvedo* Kalvedo;
